@@ -1,0 +1,48 @@
+#pragma once
+
+#include "layout.h"
+#include "lightweight.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace ui
+{
+class Form;
+} // namespace ui
+
+// Builds the controls of a layout table and finds them again by name ("Option1(3)" for members
+// of a control array).
+class ControlRegistry
+{
+public:
+    static QString key(const char *name, int index);
+
+    void build(ui::Form &form, std::span<const layout::ControlSpec> specs);
+
+    QWidget *widget(const QString &key) const { return widgets_.value(key); }
+    ui::Lightweight *item(const QString &key) const { return items_.value(key); }
+    template <typename T> T *get(const char *name, int index = -1) const;
+
+private:
+    void addWidget(const layout::ControlSpec &spec, QWidget *parent);
+    void addItem(const layout::ControlSpec &spec);
+
+    ui::Form *form_ = nullptr;
+    QHash<QString, QWidget *> widgets_;
+    QHash<QString, ui::Lightweight *> items_;
+    std::vector<std::unique_ptr<ui::Lightweight>> ownedItems_;
+};
+
+template <typename T> T *ControlRegistry::get(const char *name, int index) const
+{
+    if constexpr (std::is_base_of_v<QWidget, T>) {
+        return qobject_cast<T *>(widget(key(name, index)));
+    } else {
+        return dynamic_cast<T *>(item(key(name, index)));
+    }
+}

@@ -1,0 +1,182 @@
+#include "form1.h"
+
+#include "checkbox.h"
+#include "commandbutton.h"
+#include "form.h"
+#include "imageitem.h"
+#include "layout.h"
+#include "linecontrol.h"
+#include "optionbutton.h"
+#include "palette.h"
+#include "picturebox.h"
+#include "shape.h"
+#include "textbox.h"
+#include "walkmodel.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+
+namespace
+{
+
+constexpr int kGridGrey = 7;
+
+struct LineRest {
+    float x1, x2, y1, y2;
+};
+
+} // namespace
+
+Form1::Form1(ui::Clock &, ui::EventPump &)
+    : window_(std::make_unique<ui::Form>(QString::fromUtf8(layout::kForm1Caption),
+                                         QSize(layout::kForm1Width, layout::kForm1Height),
+                                         ui::bgr(layout::kForm1BackColor))),
+      pens_(controls_, state_, [this] { reset(); })
+{
+    registry_.build(*window_, layout::form1Layout());
+    resolveControls();
+    connectHandlers();
+    load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::resolveControls()
+{
+    const ControlRegistry &r = registry_;
+    ui::FormControls &c = controls_;
+    c.form1 = window_.get();
+    c.gamen = r.get<ui::PictureBox>("gamen");
+    c.end = r.get<ui::CommandButton>("end");
+    for (int n = 1; n <= 6; ++n) {
+        const QByteArray command = "Command" + QByteArray::number(n);
+        const QByteArray check = "Check" + QByteArray::number(n);
+        c.command[std::size_t(n)] = r.get<ui::CommandButton>(command.constData());
+        c.check[std::size_t(n)] = r.get<ui::CheckBox>(check.constData());
+    }
+    c.text1 = r.get<ui::TextBox>("Text1");
+    c.text2 = r.get<ui::TextBox>("Text2");
+    c.text3 = r.get<ui::TextBox>("Text3");
+    c.combo1 = r.get<QComboBox>("Combo1");
+    c.frame1 = r.get<QGroupBox>("Frame1");
+    c.frame2 = r.get<QGroupBox>("Frame2");
+    for (int i = 0; i < 12; ++i) {
+        c.option1[std::size_t(i)] = r.get<ui::OptionButton>("Option1", i);
+    }
+    for (int i = 0; i < 2; ++i) {
+        c.shape1[std::size_t(i)] = r.get<ui::Shape>("Shape1", i);
+        c.line3[std::size_t(i)] = r.get<ui::LineControl>("Line3", i);
+        c.line4[std::size_t(i)] = r.get<ui::LineControl>("Line4", i);
+    }
+    c.shape2 = r.get<ui::Shape>("Shape2");
+    c.shape3 = r.get<ui::Shape>("Shape3");
+    c.line1 = r.get<ui::LineControl>("Line1");
+    c.line2 = r.get<ui::LineControl>("Line2");
+    c.line5 = r.get<ui::LineControl>("Line5");
+    c.line6 = r.get<ui::LineControl>("Line6");
+    c.image1 = r.get<ui::ImageItem>("Image1");
+}
+
+void Form1::connectHandlers()
+{
+    const ui::FormControls &c = controls_;
+    QObject::connect(c.command[3], &QPushButton::clicked, window_.get(), [this] { reset(); });
+    QObject::connect(c.end, &QPushButton::clicked, window_.get(), [this] { end(); });
+    for (ui::OptionButton *option : c.option1) {
+        QObject::connect(option, &ui::OptionButton::optionClicked, window_.get(),
+                         [this](int index) { pens_.selectPen(index); });
+    }
+    QObject::connect(c.gamen, &ui::PictureBox::mouseDown, window_.get(),
+                     [this](int b, int s, float x, float y) { pens_.mouseDown(b, s, x, y); });
+    QObject::connect(c.gamen, &ui::PictureBox::mouseMove, window_.get(),
+                     [this](int b, int s, float x, float y) { pens_.mouseMove(b, s, x, y); });
+    QObject::connect(c.gamen, &ui::PictureBox::mouseUp, window_.get(),
+                     [this](int b, int s, float x, float y) { pens_.mouseUp(b, s, x, y); });
+}
+
+void Form1::load()
+{
+    reset();
+    controls_.gamen->setFocus();
+}
+
+void Form1::reset()
+{
+    const ui::FormControls &c = controls_;
+    drawGraphGrid();
+    c.text1->setText("0.0");
+    state_.nextFlag = 1;
+    c.option1[0]->setValue(true);
+    state_.penColor = 12;
+    c.command[6]->setEnabled(false);
+    c.shape1[0]->setTop(600);
+    c.shape1[1]->setTop(600);
+    c.shape3->setVisible(false);
+
+    c.text2->setTop(8);
+    c.text2->setLeft(568);
+    c.text3->setTop(15);
+    c.text3->setLeft(648);
+    const auto rest = [](ui::LineControl *line, LineRest at) {
+        line->setX1(at.x1);
+        line->setX2(at.x2);
+        line->setY1(at.y1);
+        line->setY2(at.y2);
+    };
+    rest(c.line3[0], {432, 456, 88, 88});
+    rest(c.line4[0], {468, 488, 88, 88});
+    rest(c.line3[1], {425, 448, 32, 32});
+    rest(c.line4[1], {456, 480, 32, 32});
+    rest(c.line5, {488, 512, 32, 32});
+    rest(c.line6, {520, 544, 32, 32});
+}
+
+void Form1::drawGraphGrid()
+{
+    ui::PictureBox &g = *controls_.gamen;
+    std::int16_t &stepY = state_.stepY;
+    const QColor grey = ui::qbColor(kGridGrey);
+    g.cls();
+    g.setDrawWidth(2);
+    for (stepY = 0; stepY <= 9; ++stepY) {
+        g.line(QPointF(69, 504 - 50 * stepY), QPointF(720, 504 - 50 * stepY), grey);
+    }
+    g.line(QPointF(69, 505), QPointF(720, 505), grey);
+    for (stepY = 0; stepY <= 13; ++stepY) {
+        g.line(QPointF(70 + 50 * stepY, 504), QPointF(70 + 50 * stepY, 53), grey);
+    }
+    g.line(QPointF(69, 505), QPointF(69, 53), grey);
+
+    // The substitute face is wider than the blank-spaced single string assumes, so each number
+    // is centred under its own grid line.
+    g.setFontSize(21);
+    for (int minutes = 10; minutes <= 60; minutes += 10) {
+        const QString number = QString::number(minutes);
+        g.setCurrentX(float(70 + 10 * minutes) - g.textWidth(number) / 2);
+        g.setCurrentY(510);
+        g.print(number);
+    }
+    g.setFontSize(18);
+    g.setCurrentX(687);
+    g.setCurrentY(512);
+    g.print("(分)");
+    g.setFontSize(21);
+    g.setCurrentX(35);
+    g.setCurrentY(510);
+    g.print("Ｏ");
+    g.setFontSize(20);
+    for (stepY = 1; stepY <= 4; ++stepY) {
+        g.setCurrentX(float((stepY < 2 ? -1 : 0) * -10));
+        g.setCurrentY(float(491 - 100 * stepY));
+        g.print(QString::fromStdString(walk::NumberToText(800 * stepY)));
+    }
+    g.setFontSize(18);
+    g.setCurrentX(30);
+    g.setCurrentY(50);
+    g.print("(m)");
+}
+
+void Form1::end()
+{
+    window_->end();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "controlregistry.h"
+#include "formcontrols.h"
+#include "pens.h"
+
+#include <memory>
+
+namespace ui
+{
+class Clock;
+class EventPump;
+class Form;
+} // namespace ui
+
+// The window of the demonstration: its controls as laid out, the form-level state, and the
+// handlers that bring it to its initial screen and end it.
+class Form1
+{
+public:
+    Form1(ui::Clock &clock, ui::EventPump &pump);
+    ~Form1();
+    Form1(const Form1 &) = delete;
+    Form1 &operator=(const Form1 &) = delete;
+
+    ui::Form &window() const { return *window_; }
+    const ui::FormControls &controls() const { return controls_; }
+    ui::FormState &state() { return state_; }
+    const ControlRegistry &registry() const { return registry_; }
+
+    // The Click of Command3 "初期画面", also called by every run and by a right press on gamen.
+    void reset();
+    void drawGraphGrid();
+    // The Click of end "終了".
+    void end();
+
+private:
+    void resolveControls();
+    void connectHandlers();
+    void load();
+
+    std::unique_ptr<ui::Form> window_;
+    ControlRegistry registry_;
+    ui::FormControls controls_;
+    ui::FormState state_;
+    Pens pens_;
+};

@@ -1,0 +1,211 @@
+#include "walkmodel.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace walk
+{
+
+namespace
+{
+
+constexpr int startStep = 600;
+
+// 64-bit intermediates give the same whole-number results as int for every step value, and stay
+// defined if a caller ever passes an extreme int.
+std::int64_t stepsWalked(int stepY)
+{
+    return std::int64_t{startStep} - stepY;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isDigit(char c)
+{
+    // Compare bytes explicitly: UTF-8 continuation bytes and full-width digits must not count.
+    return c >= '0' && c <= '9';
+}
+
+// Digits of |x| rounded to 15 significant figures, without trailing zeros, plus the decimal
+// exponent of the first digit. std::to_chars never consults the locale.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal toDecimal(double magnitude)
+{
+    char buf[64];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+    const auto ePos = text.find('e');
+
+    Decimal d;
+    for (char c : text.substr(0, ePos)) {
+        if (isDigit(c))
+            d.digits += c;
+    }
+    const auto expText = text.substr(ePos + 1);
+    const char *first = expText.data() + (expText.front() == '+' ? 1 : 0);
+    std::from_chars(first, expText.data() + expText.size(), d.exponent);
+
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
+} // namespace
+
+double minutes(int stepY)
+{
+    return static_cast<double>(stepsWalked(stepY)) / 10.0;
+}
+
+std::string minutesLabel(int stepY)
+{
+    std::string t = NumberToText(minutes(stepY));
+    // Below one minute the display shows a leading zero in place of the sign blank.
+    if (t.find('.') == 1) {
+        t.erase(0, t.size() - 2);
+        t.insert(t.begin(), '0');
+    }
+    if (t.find('.') == std::string::npos)
+        t += ".0";
+    return t;
+}
+
+double qTop(int stepY)
+{
+    const std::int64_t scaled = stepsWalked(stepY) * 3;
+    return startStep - static_cast<double>(scaled) / 4.0;
+}
+
+int graphX(int stepY)
+{
+    return static_cast<int>(stepsWalked(stepY) + 70);
+}
+
+double graphY(double markerTop)
+{
+    return markerTop - 96;
+}
+
+std::string NumberToText(double x)
+{
+    // "x < 0" keeps negative zero printing like zero.
+    std::string out(1, x < 0 ? '-' : ' ');
+    if (std::isnan(x))
+        return out + "NaN";
+    if (std::isinf(x))
+        return out + "Inf";
+    if (x == 0)
+        return out + "0";
+
+    const Decimal d = toDecimal(std::fabs(x));
+    const int n = static_cast<int>(d.digits.size());
+
+    if (d.exponent >= 15 || d.exponent < -15) {
+        out += d.digits.front();
+        if (n > 1) {
+            out += '.';
+            out += d.digits.substr(1);
+        }
+        const int e = d.exponent;
+        out += e < 0 ? "E-" : "E+";
+        const int absE = e < 0 ? -e : e;
+        if (absE < 10)
+            out += '0';
+        out += std::to_string(absE);
+        return out;
+    }
+
+    if (d.exponent < 0) {
+        out += '.';
+        out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        out += d.digits;
+        return out;
+    }
+
+    const int intDigits = d.exponent + 1;
+    if (n <= intDigits) {
+        out += d.digits;
+        out.append(static_cast<std::size_t>(intDigits - n), '0');
+    } else {
+        out += d.digits.substr(0, static_cast<std::size_t>(intDigits));
+        out += '.';
+        out += d.digits.substr(static_cast<std::size_t>(intDigits));
+    }
+    return out;
+}
+
+double TextToNumber(std::string_view t)
+{
+    std::size_t i = 0;
+    while (i < t.size() && isBlank(t[i]))
+        ++i;
+
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        negative = t[i] == '-';
+        ++i;
+    }
+
+    std::string whole;
+    while (i < t.size() && isDigit(t[i]))
+        whole += t[i++];
+    std::string fraction;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && isDigit(t[i]))
+            fraction += t[i++];
+    }
+    if (whole.empty() && fraction.empty())
+        return 0;
+
+    // Rebuilt in a shape std::from_chars always accepts; it is exact and locale-free.
+    const bool anyWholeValue = whole.find_first_not_of('0') != std::string::npos;
+    const std::string normalized =
+        (whole.empty() ? "0" : whole) + (fraction.empty() ? "" : "." + fraction);
+    double value = 0;
+    const auto res = std::from_chars(normalized.data(), normalized.data() + normalized.size(),
+                                     value, std::chars_format::fixed);
+    if (res.ec == std::errc::result_out_of_range)
+        value = anyWholeValue ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -value : value;
+}
+
+std::int32_t delayFromText(std::string_view t)
+{
+    const double v = TextToNumber(t);
+    constexpr auto lo = std::numeric_limits<std::int32_t>::min();
+    constexpr auto hi = std::numeric_limits<std::int32_t>::max();
+    if (std::isnan(v))
+        return 0;
+    // Clamp before converting: an out-of-range double to int conversion is undefined.
+    if (v >= static_cast<double>(hi))
+        return hi;
+    if (v <= static_cast<double>(lo))
+        return lo;
+
+    // Half to even, done by hand so the result does not depend on the rounding mode; both the
+    // floor and the subtraction are exact in this range.
+    const double below = std::floor(v);
+    const double rest = v - below;
+    double rounded = below;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(below, 2.0) != 0))
+        rounded = below + 1;
+    return static_cast<std::int32_t>(rounded);
+}
+
+bool isPausePoint(double v, double endValue)
+{
+    return v / 5 == std::floor(v / 5) && v != endValue;
+}
+
+} // namespace walk

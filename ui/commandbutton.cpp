@@ -1,0 +1,60 @@
+#include "commandbutton.h"
+
+#include <QPainter>
+
+namespace ui
+{
+namespace
+{
+
+// One ring of the classic 3D border: light on the top and left, dark on the bottom and right.
+void drawBevel(QPainter &painter, QRect ring, QColor topLeft, QColor bottomRight)
+{
+    painter.setPen(topLeft);
+    painter.drawLine(ring.topLeft(), ring.topRight());
+    painter.drawLine(ring.topLeft(), ring.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(ring.bottomLeft(), ring.bottomRight());
+    painter.drawLine(ring.topRight(), ring.bottomRight());
+}
+
+} // namespace
+
+CommandButton::CommandButton(QWidget *parent, const QString &caption, QColor backColor)
+    : QPushButton(caption, parent), backColor_(backColor)
+{
+}
+
+void CommandButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect face = rect();
+    painter.fillRect(face, backColor_);
+    const bool down = isDown();
+    if (down) {
+        drawBevel(painter, face, Qt::black, Qt::white);
+        drawBevel(painter, face.adjusted(1, 1, -1, -1), QColor(128, 128, 128), backColor_);
+    } else {
+        drawBevel(painter, face, Qt::white, Qt::black);
+        drawBevel(painter, face.adjusted(1, 1, -1, -1), backColor_, QColor(128, 128, 128));
+    }
+    const QRect caption = face.translated(down ? 1 : 0, down ? 1 : 0);
+    painter.setFont(font());
+    if (isEnabled()) {
+        painter.setPen(Qt::black);
+    } else {
+        // The classic greyed caption: a white shadow under a grey text.
+        painter.setPen(Qt::white);
+        painter.drawText(caption.translated(1, 1), Qt::AlignCenter, text());
+        painter.setPen(QColor(128, 128, 128));
+    }
+    painter.drawText(caption, Qt::AlignCenter, text());
+    if (hasFocus()) {
+        QPen dotted(Qt::black, 1, Qt::DotLine);
+        painter.setPen(dotted);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(face.adjusted(4, 4, -5, -5));
+    }
+}
+
+} // namespace ui

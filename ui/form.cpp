@@ -1,0 +1,41 @@
+#include "form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace ui
+{
+
+Form::Form(const QString &caption, QSize clientSize, QColor backColor) : backColor_(backColor)
+{
+    setObjectName("Form1");
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Form::end()
+{
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    close();
+    QCoreApplication::exit(0);
+}
+
+void Form::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), backColor_);
+    items_.paint(painter, event->rect());
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    end();
+}
+
+} // namespace ui

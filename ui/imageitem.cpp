@@ -1,0 +1,19 @@
+#include "imageitem.h"
+
+#include <QPainter>
+
+namespace ui
+{
+
+ImageItem::ImageItem(ItemLayer &layer, QString name, QRectF box, QImage picture)
+    : Lightweight(layer, std::move(name)), box_(box), picture_(std::move(picture))
+{
+}
+
+void ImageItem::paint(QPainter &painter) const
+{
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(box_, picture_);
+}
+
+} // namespace ui

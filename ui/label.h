@@ -1,0 +1,34 @@
+#pragma once
+
+#include "lightweight.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace ui
+{
+
+// An auto-sized label: as large as its caption in its font, filled with its back colour.
+class Label : public Lightweight
+{
+public:
+    Label(ItemLayer &layer, QString name, QPointF topLeft, QString caption, QFont font,
+          QColor backColor, QColor foreColor);
+
+    const QString &caption() const { return caption_; }
+    const QFont &font() const { return font_; }
+    QColor backColor() const { return backColor_; }
+    QColor foreColor() const { return foreColor_; }
+
+    QRectF bounds() const override;
+    void paint(QPainter &painter) const override;
+
+private:
+    QPointF topLeft_;
+    QString caption_;
+    QFont font_;
+    QColor backColor_;
+    QColor foreColor_;
+};
+
+} // namespace ui

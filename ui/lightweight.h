@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace ui
+{
+
+class ItemLayer;
+
+// A windowless control (label, shape, line, picture): its container paints it and it takes no
+// mouse input, so it always lies under the container's windowed controls.
+class Lightweight
+{
+public:
+    Lightweight(ItemLayer &layer, QString name);
+    virtual ~Lightweight() = default;
+    Lightweight(const Lightweight &) = delete;
+    Lightweight &operator=(const Lightweight &) = delete;
+
+    const QString &name() const { return name_; }
+    ItemLayer &layer() const { return layer_; }
+    bool isVisible() const { return visible_; }
+    void setVisible(bool visible);
+
+    // The area the item paints, in its container's pixels.
+    virtual QRectF bounds() const = 0;
+    virtual void paint(QPainter &painter) const = 0;
+
+protected:
+    // Wraps a change of geometry or look so that only the old and new areas are repainted.
+    template <typename Change> void change(Change &&apply)
+    {
+        const QRectF before = bounds();
+        apply();
+        repaint(before);
+    }
+
+private:
+    void repaint(const QRectF &before) const;
+
+    ItemLayer &layer_;
+    QString name_;
+    bool visible_ = true;
+};
+
+} // namespace ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "lightweight.h"
+
+#include <QColor>
+#include <QLineF>
+
+namespace ui
+{
+
+// A line control from (X1, Y1) to (X2, Y2), BorderWidth pixels thick, solid or dashed.
+class LineControl : public Lightweight
+{
+public:
+    LineControl(ItemLayer &layer, QString name, QLineF line, QColor colour, int borderWidth,
+                bool dashed = false);
+
+    float x1() const { return x1_; }
+    float y1() const { return y1_; }
+    float x2() const { return x2_; }
+    float y2() const { return y2_; }
+    QColor colour() const { return colour_; }
+    int borderWidth() const { return borderWidth_; }
+    bool isDashed() const { return dashed_; }
+    void setX1(float value);
+    void setY1(float value);
+    void setX2(float value);
+    void setY2(float value);
+
+    QRectF bounds() const override;
+    void paint(QPainter &painter) const override;
+
+private:
+    void set(float &coordinate, float value);
+
+    float x1_;
+    float y1_;
+    float x2_;
+    float y2_;
+    QColor colour_;
+    int borderWidth_;
+    bool dashed_;
+};
+
+} // namespace ui

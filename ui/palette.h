@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+namespace ui
+{
+
+// Colours as the layout stores them: 0x00BBGGRR, blue in the high byte.
+QColor bgr(std::uint32_t value);
+
+// The classic 16-colour palette, indices 0 to 15.
+QColor qbColor(int index);
+
+} // namespace ui

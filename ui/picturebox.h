@@ -1,0 +1,74 @@
+#pragma once
+
+#include "itemlayer.h"
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+namespace ui
+{
+
+// The client area of a picture box with a retained image ("AutoRedraw"): everything drawn goes
+// into the image, which lies beneath the box's windowless and windowed child controls. Each drawing
+// call repaints only the rectangle it touched.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum FillStyle { Solid = 0, Transparent = 1 };
+
+    PictureBox(QWidget *parent, QSize clientSize, QColor backColor);
+
+    ItemLayer &items() { return items_; }
+    const QImage &image() const { return image_; }
+
+    int drawWidth() const { return drawWidth_; }
+    void setDrawWidth(int width) { drawWidth_ = width; }
+    int fillStyle() const { return fillStyle_; }
+    void setFillStyle(int style) { fillStyle_ = style; }
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double points) { fontSize_ = points; }
+    float currentX() const { return currentX_; }
+    float currentY() const { return currentY_; }
+    void setCurrentX(float x) { currentX_ = x; }
+    void setCurrentY(float y) { currentY_ = y; }
+
+    // Fills the image with the back colour.
+    void cls();
+    // A segment DrawWidth wide with round ends, so that chained segments join.
+    void line(QPointF from, QPointF to, QColor colour);
+    // A black circle with an outline DrawWidth wide, filled while FillStyle is Solid.
+    void circle(QPointF centre, float radius);
+    // Black text at FontSize with its top-left corner at (CurrentX, CurrentY); then, as the
+    // classic print does, CurrentX goes back to 0 and CurrentY to the next line.
+    void print(const QString &text);
+    float textWidth(const QString &text) const;
+
+signals:
+    void mouseDown(int button, int shift, float x, float y);
+    void mouseMove(int button, int shift, float x, float y);
+    void mouseUp(int button, int shift, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QFont printFont() const;
+    void paintOnImage(const QRectF &touched, const std::function<void(QPainter &)> &draw);
+
+    ItemLayer items_{*this};
+    QImage image_;
+    QColor backColor_;
+    int drawWidth_ = 1;
+    int fillStyle_ = Transparent;
+    double fontSize_ = 9;
+    float currentX_ = 0;
+    float currentY_ = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,58 @@
+#include "shape.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace ui
+{
+
+Shape::Shape(ItemLayer &layer, QString name, QRectF box, Look look)
+    : Lightweight(layer, std::move(name)), left_(float(box.left())), top_(float(box.top())),
+      width_(float(box.width())), height_(float(box.height())), look_(look)
+{
+}
+
+void Shape::setLeft(float left)
+{
+    change([&] { left_ = left; });
+}
+
+void Shape::setTop(float top)
+{
+    change([&] { top_ = top; });
+}
+
+void Shape::setWidth(float width)
+{
+    change([&] { width_ = width; });
+}
+
+QRectF Shape::figure() const
+{
+    if (look_.kind == Kind::Rectangle) {
+        return QRectF(left_, top_, width_, height_);
+    }
+    const float diameter = std::min(width_, height_);
+    return QRectF(left_ + (width_ - diameter) / 2, top_ + (height_ - diameter) / 2, diameter,
+                  diameter);
+}
+
+QRectF Shape::bounds() const
+{
+    return figure().adjusted(-1, -1, 1, 1);
+}
+
+void Shape::paint(QPainter &painter) const
+{
+    painter.setPen(look_.border ? QPen(*look_.border, 1) : QPen(Qt::NoPen));
+    painter.setBrush(look_.fill ? QBrush(*look_.fill) : QBrush(Qt::NoBrush));
+    // The outline lies inside the box, as the classic shapes draw it.
+    const QRectF area = look_.border ? figure().adjusted(0, 0, -1, -1) : figure();
+    if (look_.kind == Kind::Rectangle) {
+        painter.drawRect(area);
+    } else {
+        painter.drawEllipse(area);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "lightweight.h"
+
+#include <QColor>
+#include <optional>
+
+namespace ui
+{
+
+// A rectangle or circle shape. A circle takes the smaller of width and height as its diameter and
+// is centred in its box; the rest of the box stays transparent.
+class Shape : public Lightweight
+{
+public:
+    enum class Kind { Rectangle, Circle };
+
+    struct Look {
+        Kind kind = Kind::Rectangle;
+        std::optional<QColor> fill;   // none: transparent
+        std::optional<QColor> border; // none: no border; otherwise 1 px solid
+    };
+
+    Shape(ItemLayer &layer, QString name, QRectF box, Look look);
+
+    float left() const { return left_; }
+    float top() const { return top_; }
+    float width() const { return width_; }
+    float height() const { return height_; }
+    const Look &look() const { return look_; }
+    void setLeft(float left);
+    void setTop(float top);
+    void setWidth(float width);
+
+    // The rectangle or circle as drawn, without the transparent rest of a circle's box.
+    QRectF figure() const;
+    QRectF bounds() const override;
+    void paint(QPainter &painter) const override;
+
+private:
+    float left_;
+    float top_;
+    float width_;
+    float height_;
+    Look look_;
+};
+
+} // namespace ui
