@@ -103,6 +103,8 @@ void ControlRegistry::addWidget(const ControlSpec &spec, QWidget *parent)
     case Kind::ComboBox: {
         auto *combo = new QComboBox(parent);
         combo->setEditable(true);
+        // What the teacher types is the speed; no completion from the list.
+        combo->setCompleter(nullptr);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(QString::fromUtf8(spec.listItems).split(' '));
         combo->setCurrentIndex(-1);

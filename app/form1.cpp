@@ -21,17 +21,17 @@ namespace
 
 constexpr int kGridGrey = 7;
 
-struct LineRest {
-    float x1, x2, y1, y2;
-};
-
 } // namespace
 
-Form1::Form1(ui::Clock &, ui::EventPump &)
+Form1::Form1(ui::Clock &clock, ui::EventPump &pump)
     : window_(std::make_unique<ui::Form>(QString::fromUtf8(layout::kForm1Caption),
                                          QSize(layout::kForm1Width, layout::kForm1Height),
                                          ui::bgr(layout::kForm1BackColor))),
-      pens_(controls_, state_, [this] { reset(); })
+      pens_(controls_, state_, [this] { reset(); }),
+      runs_(controls_, state_, clock, pump,
+            {.reset = [this] { reset(); },
+             .overlayStep = [this](StepForm form,
+                                   const std::string &label) { overlayStep_(form, label); }})
 {
     registry_.build(*window_, layout::form1Layout());
     resolveControls();
@@ -82,6 +82,29 @@ void Form1::connectHandlers()
     const ui::FormControls &c = controls_;
     QObject::connect(c.command[3], &QPushButton::clicked, window_.get(), [this] { reset(); });
     QObject::connect(c.end, &QPushButton::clicked, window_.get(), [this] { end(); });
+    const std::array<std::pair<int, void (RunDriver::*)()>, 5> runButtons = {{
+        {1, &RunDriver::runAutomaticP},
+        {2, &RunDriver::runAutomaticPQ},
+        {4, &RunDriver::runManualP},
+        {5, &RunDriver::runManualPQ},
+        {6, &RunDriver::next},
+    }};
+    for (const auto &[number, handler] : runButtons) {
+        QObject::connect(c.command[std::size_t(number)], &QPushButton::clicked, window_.get(),
+                         [this, handler] { (runs_.*handler)(); });
+    }
+    // Check5 has no handler: it only decides whether later steps draw dots.
+    const std::array<std::pair<int, void (Toggles::*)() const>, 5> toggleBoxes = {{
+        {1, &Toggles::check1},
+        {2, &Toggles::check2},
+        {3, &Toggles::check3},
+        {4, &Toggles::check4},
+        {6, &Toggles::check6},
+    }};
+    for (const auto &[number, handler] : toggleBoxes) {
+        QObject::connect(c.check[std::size_t(number)], &QCheckBox::clicked, window_.get(),
+                         [this, handler] { (toggles_.*handler)(); });
+    }
     for (ui::OptionButton *option : c.option1) {
         QObject::connect(option, &ui::OptionButton::optionClicked, window_.get(),
                          [this](int index) { pens_.selectPen(index); });
@@ -113,22 +136,12 @@ void Form1::reset()
     c.shape1[1]->setTop(600);
     c.shape3->setVisible(false);
 
-    c.text2->setTop(8);
-    c.text2->setLeft(568);
-    c.text3->setTop(15);
-    c.text3->setLeft(648);
-    const auto rest = [](ui::LineControl *line, LineRest at) {
-        line->setX1(at.x1);
-        line->setX2(at.x2);
-        line->setY1(at.y1);
-        line->setY2(at.y2);
-    };
-    rest(c.line3[0], {432, 456, 88, 88});
-    rest(c.line4[0], {468, 488, 88, 88});
-    rest(c.line3[1], {425, 448, 32, 32});
-    rest(c.line4[1], {456, 480, 32, 32});
-    rest(c.line5, {488, 512, 32, 32});
-    rest(c.line6, {520, 544, 32, 32});
+    placements_.parkTimeValue();
+    placements_.parkGapValue();
+    placements_.parkPLines();
+    placements_.parkQLines();
+    placements_.parkGapSegment();
+    placements_.parkTimeCursor();
 }
 
 void Form1::drawGraphGrid()

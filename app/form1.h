@@ -2,7 +2,11 @@
 
 #include "controlregistry.h"
 #include "formcontrols.h"
+#include "overlaystep.h"
 #include "pens.h"
+#include "placements.h"
+#include "rundriver.h"
+#include "toggles.h"
 
 #include <memory>
 
@@ -27,6 +31,7 @@ public:
     const ui::FormControls &controls() const { return controls_; }
     ui::FormState &state() { return state_; }
     const ControlRegistry &registry() const { return registry_; }
+    RunDriver &runs() { return runs_; }
 
     // The Click of Command3 "初期画面", also called by every run and by a right press on gamen.
     void reset();
@@ -43,5 +48,9 @@ private:
     ControlRegistry registry_;
     ui::FormControls controls_;
     ui::FormState state_;
+    Placements placements_{controls_};
     Pens pens_;
+    OverlayStep overlayStep_{controls_, state_};
+    Toggles toggles_{controls_, state_};
+    RunDriver runs_;
 };

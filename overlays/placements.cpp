@@ -1,0 +1,127 @@
+#include "placements.h"
+
+#include "linecontrol.h"
+#include "picturebox.h"
+#include "shape.h"
+#include "textbox.h"
+#include "walkmodel.h"
+
+namespace
+{
+
+// gamen's drawing area starts at x 280 of the form; the form's projection lines end there.
+constexpr float kGamenLeftOnForm = 280;
+
+void setLine(ui::LineControl *line, float x1, float x2, float y1, float y2)
+{
+    line->setX1(x1);
+    line->setX2(x2);
+    line->setY1(y1);
+    line->setY2(y2);
+}
+
+float qTopF(int stepY)
+{
+    return float(walk::qTop(stepY));
+}
+
+} // namespace
+
+void Placements::pDot(int stepY) const
+{
+    c_.gamen->circle(QPointF(walk::graphX(stepY), walk::graphY(stepY)), 1);
+}
+
+void Placements::qDot(int stepY) const
+{
+    c_.gamen->circle(QPointF(walk::graphX(stepY), walk::graphY(walk::qTop(stepY))), 1);
+}
+
+void Placements::pLines(int stepY) const
+{
+    ui::LineControl &form = *c_.line3[0];
+    ui::LineControl &graph = *c_.line3[1];
+    form.setX1(c_.shape1[0]->left() - 10.0f);
+    form.setX2(kGamenLeftOnForm);
+    form.setY1(float(stepY + 1));
+    form.setY2(float(stepY + 1));
+    setLine(&graph, 0, float(walk::graphX(stepY)), float(stepY - 97), float(stepY - 97));
+}
+
+void Placements::qLines(int stepY) const
+{
+    ui::LineControl &form = *c_.line4[0];
+    ui::LineControl &graph = *c_.line4[1];
+    form.setX1(c_.shape1[1]->left() - 10.0f);
+    form.setX2(kGamenLeftOnForm);
+    // Q's height one step earlier: 0.75 px below Q's marker top.
+    form.setY1(qTopF(stepY + 1));
+    form.setY2(qTopF(stepY + 1));
+    const float y = float(walk::qTop(stepY) - 97);
+    setLine(&graph, 0, float(walk::graphX(stepY)), y, y);
+}
+
+void Placements::gapSegment(int stepY) const
+{
+    ui::LineControl &gap = *c_.line5;
+    const float x = float(walk::graphX(stepY));
+    gap.setX1(x);
+    gap.setY1(float(stepY - 97));
+    gap.setX2(x);
+    gap.setY2(float(walk::qTop(stepY) - 97));
+}
+
+void Placements::timeCursor(int stepY) const
+{
+    const float x = float(walk::graphX(stepY));
+    setLine(c_.line6, x, x, 55, 503);
+}
+
+void Placements::timeValue(const std::string &label, int stepY) const
+{
+    c_.text2->setText(QString::fromStdString(label));
+    c_.text2->setTop(510);
+    c_.text2->setLeft(float((600 - stepY) + 40));
+}
+
+void Placements::gapValue(const std::string &label, int stepY) const
+{
+    // 20 m per minute of walking, read back from the label the step shows.
+    c_.text3->setText(QString::fromStdString(walk::NumberToText(walk::TextToNumber(label) * 20)));
+    c_.text3->setTop(float(((stepY - 96) + (walk::qTop(stepY) - 96)) / 2 - 14));
+    c_.text3->setLeft(float((600 - stepY) + 75));
+}
+
+void Placements::parkPLines() const
+{
+    setLine(c_.line3[0], 432, 456, 88, 88);
+    setLine(c_.line3[1], 425, 448, 32, 32);
+}
+
+void Placements::parkQLines() const
+{
+    setLine(c_.line4[0], 468, 488, 88, 88);
+    setLine(c_.line4[1], 456, 480, 32, 32);
+}
+
+void Placements::parkGapSegment() const
+{
+    setLine(c_.line5, 488, 512, 32, 32);
+}
+
+void Placements::parkTimeCursor() const
+{
+    setLine(c_.line6, 520, 544, 32, 32);
+}
+
+void Placements::parkTimeValue() const
+{
+    c_.text2->setTop(8);
+    c_.text2->setLeft(568);
+}
+
+void Placements::parkGapValue() const
+{
+    c_.text3->setTop(15);
+    c_.text3->setLeft(648);
+}

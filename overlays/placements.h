@@ -1,0 +1,32 @@
+#pragma once
+
+#include "formcontrols.h"
+
+#include <string>
+
+// Where each teaching overlay goes for a step, and where it rests while not in use. The run steps
+// and the check-box toggles place the overlays through the same blocks.
+class Placements
+{
+public:
+    explicit Placements(const ui::FormControls &controls) : c_(controls) {}
+
+    void pDot(int stepY) const;
+    void qDot(int stepY) const;
+    void pLines(int stepY) const;
+    void qLines(int stepY) const;
+    void gapSegment(int stepY) const;
+    void timeCursor(int stepY) const;
+    void timeValue(const std::string &label, int stepY) const;
+    void gapValue(const std::string &label, int stepY) const;
+
+    void parkPLines() const;
+    void parkQLines() const;
+    void parkGapSegment() const;
+    void parkTimeCursor() const;
+    void parkTimeValue() const;
+    void parkGapValue() const;
+
+private:
+    const ui::FormControls &c_;
+};

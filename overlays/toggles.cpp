@@ -1,0 +1,132 @@
+#include "toggles.h"
+
+#include "checkbox.h"
+#include "linecontrol.h"
+#include "shape.h"
+#include "textbox.h"
+#include "walkmodel.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr float kStartTop = 600;
+constexpr int kPArrives = 200;
+constexpr int kQLastStep = 67;
+
+} // namespace
+
+bool Toggles::ticked(int check) const
+{
+    return c_.check[std::size_t(check)]->value() == 1;
+}
+
+bool Toggles::hasLeft(int walker) const
+{
+    return c_.shape1[std::size_t(walker)]->top() != kStartTop;
+}
+
+double Toggles::text1Value() const
+{
+    return walk::TextToNumber(c_.text1->text().toStdString());
+}
+
+void Toggles::fortyMinuteCorrection() const
+{
+    // A one-walker run leaves the counter one step past P's arrival while the screen shows it.
+    if (text1Value() == 40) {
+        state_.stepY = kPArrives;
+    }
+}
+
+// Once P has arrived in a two-walker run, the counter goes on with Q's time, and after the run it
+// stands one step past Q's last step. Drawn from it, P's lines would miss P's marker and the time
+// overlays would pass the last step; so P's lines keep the arrival step and the others stop at
+// Q's last step, as the run itself leaves them.
+bool Toggles::qAloneAfterPArrived() const
+{
+    return hasLeft(1) && state_.stepY < kPArrives;
+}
+
+int Toggles::pStep() const
+{
+    return qAloneAfterPArrived() ? kPArrives : state_.stepY;
+}
+
+int Toggles::qStep() const
+{
+    return qAloneAfterPArrived() ? std::max<int>(state_.stepY, kQLastStep) : state_.stepY;
+}
+
+void Toggles::check1() const
+{
+    if (!ticked(1)) {
+        place_.parkPLines();
+        place_.parkQLines();
+        return;
+    }
+    if (hasLeft(0)) {
+        fortyMinuteCorrection();
+        place_.pLines(pStep());
+    }
+    if (hasLeft(1)) {
+        fortyMinuteCorrection();
+        place_.qLines(qStep());
+    }
+}
+
+void Toggles::check2() const
+{
+    if (!ticked(2)) {
+        place_.parkGapSegment();
+        return;
+    }
+    if (!hasLeft(1)) {
+        return;
+    }
+    place_.gapSegment(text1Value() >= 40 ? kPArrives : state_.stepY);
+}
+
+void Toggles::check3() const
+{
+    if (!ticked(3)) {
+        place_.parkTimeCursor();
+        return;
+    }
+    if (hasLeft(0)) {
+        fortyMinuteCorrection();
+        place_.timeCursor(qStep());
+    }
+}
+
+void Toggles::check4() const
+{
+    if (!ticked(4)) {
+        place_.parkTimeValue();
+        c_.text2->setText("0.0");
+        return;
+    }
+    if (hasLeft(0)) {
+        fortyMinuteCorrection();
+        place_.timeValue(c_.text1->text().toStdString(), qStep());
+    }
+}
+
+void Toggles::check6() const
+{
+    if (!ticked(6)) {
+        place_.parkGapValue();
+        c_.text3->setText("000");
+        return;
+    }
+    if (!hasLeft(1)) {
+        return;
+    }
+    if (text1Value() >= 40) {
+        // The gap stops growing when P arrives.
+        place_.gapValue(walk::minutesLabel(kPArrives), kPArrives);
+    } else {
+        place_.gapValue(c_.text1->text().toStdString(), state_.stepY);
+    }
+}

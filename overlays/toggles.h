@@ -1,0 +1,33 @@
+#pragma once
+
+#include "placements.h"
+
+// The Click handlers of the overlay check boxes: a ticked box shows its overlay for the state on
+// screen, a cleared one parks it.
+class Toggles
+{
+public:
+    Toggles(const ui::FormControls &controls, ui::FormState &state)
+        : c_(controls), state_(state), place_(controls)
+    {
+    }
+
+    void check1() const;
+    void check2() const;
+    void check3() const;
+    void check4() const;
+    void check6() const;
+
+private:
+    bool ticked(int check) const;
+    bool hasLeft(int walker) const;
+    double text1Value() const;
+    void fortyMinuteCorrection() const;
+    bool qAloneAfterPArrived() const;
+    int pStep() const;
+    int qStep() const;
+
+    const ui::FormControls &c_;
+    ui::FormState &state_;
+    Placements place_;
+};
