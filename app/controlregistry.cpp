@@ -4,6 +4,7 @@
 #include "classicfont.h"
 #include "commandbutton.h"
 #include "form.h"
+#include "frame.h"
 #include "imageitem.h"
 #include "label.h"
 #include "linecontrol.h"
@@ -15,7 +16,6 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLineEdit>
 
 using layout::ControlSpec;
@@ -85,12 +85,9 @@ void ControlRegistry::addWidget(const ControlSpec &spec, QWidget *parent)
     const QRect geometry(int(spec.left), int(spec.top), int(spec.width), int(spec.height));
     QWidget *widget = nullptr;
     switch (spec.kind) {
-    case Kind::Frame: {
-        auto *frame = new QGroupBox(caption, parent);
-        setBackground(frame, ui::bgr(spec.backColor));
-        widget = frame;
+    case Kind::Frame:
+        widget = new ui::Frame(parent, caption, ui::bgr(spec.backColor));
         break;
-    }
     case Kind::CommandButton:
         widget = new ui::CommandButton(parent, caption, ui::bgr(spec.backColor));
         break;

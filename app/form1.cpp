@@ -3,6 +3,7 @@
 #include "checkbox.h"
 #include "commandbutton.h"
 #include "form.h"
+#include "frame.h"
 #include "imageitem.h"
 #include "layout.h"
 #include "linecontrol.h"
@@ -14,7 +15,6 @@
 #include "walkmodel.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 
 namespace
 {
@@ -58,8 +58,8 @@ void Form1::resolveControls()
     c.text2 = r.get<ui::TextBox>("Text2");
     c.text3 = r.get<ui::TextBox>("Text3");
     c.combo1 = r.get<QComboBox>("Combo1");
-    c.frame1 = r.get<QGroupBox>("Frame1");
-    c.frame2 = r.get<QGroupBox>("Frame2");
+    c.frame1 = r.get<ui::Frame>("Frame1");
+    c.frame2 = r.get<ui::Frame>("Frame2");
     for (int i = 0; i < 12; ++i) {
         c.option1[std::size_t(i)] = r.get<ui::OptionButton>("Option1", i);
     }

@@ -15,6 +15,7 @@ public:
     CheckBox(QWidget *parent, const QString &caption, QColor backColor);
 
     int value() const { return isChecked() ? 1 : 0; }
+    QColor backColor() const { return backColor_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 class QComboBox;
-class QGroupBox;
 
 namespace ui
 {
@@ -12,6 +11,7 @@ namespace ui
 class CheckBox;
 class CommandButton;
 class Form;
+class Frame;
 class ImageItem;
 class Label;
 class LineControl;
@@ -32,8 +32,8 @@ struct FormControls {
     TextBox *text2 = nullptr;
     TextBox *text3 = nullptr;
     QComboBox *combo1 = nullptr;
-    QGroupBox *frame1 = nullptr;
-    QGroupBox *frame2 = nullptr;
+    Frame *frame1 = nullptr;
+    Frame *frame2 = nullptr;
     std::array<OptionButton *, 12> option1{};
     std::array<Shape *, 2> shape1{};
     Shape *shape2 = nullptr;

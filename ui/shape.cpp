@@ -46,8 +46,9 @@ void Shape::paint(QPainter &painter) const
 {
     painter.setPen(look_.border ? QPen(*look_.border, 1) : QPen(Qt::NoPen));
     painter.setBrush(look_.fill ? QBrush(*look_.fill) : QBrush(Qt::NoBrush));
-    // The outline lies inside the box, as the classic shapes draw it.
-    const QRectF area = look_.border ? figure().adjusted(0, 0, -1, -1) : figure();
+    // Whole pixels, with the outline inside the figure as the classic shapes draw it.
+    const QRect pixels = figure().toRect();
+    const QRect area = look_.border ? pixels.adjusted(0, 0, -1, -1) : pixels;
     if (look_.kind == Kind::Rectangle) {
         painter.drawRect(area);
     } else {

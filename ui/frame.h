@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ui
+{
+
+// A frame that groups buttons: its back colour, an etched border and the caption at the top
+// left, drawn the same on every style.
+class Frame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Frame(QWidget *parent, QString caption, QColor backColor);
+
+    const QString &caption() const { return caption_; }
+    QColor backColor() const { return backColor_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString caption_;
+    QColor backColor_;
+};
+
+} // namespace ui
