@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole suite headless.
+# Sets up, builds and runs the whole suite headless: once in Release, once under AddressSanitizer
+# and UndefinedBehaviorSanitizer, where any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+HIREI_BUILD_DIR=build-sanitize \
+    HIREI_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHIREI_SANITIZE=ON" scripts/setup.sh
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export HIREI_END_LIMIT_MS=1000
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"

@@ -62,8 +62,10 @@ wait $apid
 status=$?
 elapsed=$((($(date +%s%N) - start) / 1000000))
 echo "$state/$how: exit status $status after ${elapsed} ms"
-[ $status -eq 0 ] || { echo "exit status $status"; exit 1; }
-[ $elapsed -le 100 ] || { echo "took longer than 100 ms to end"; exit 1; }
+[ $status -eq 0 ] || { echo "exit status $status"; cat "$work/stderr"; exit 1; }
+# Sanitized builds check for leaks on the way out, which takes longer than the program itself.
+limit=${HIREI_END_LIMIT_MS:-100}
+[ $elapsed -le $limit ] || { echo "took longer than $limit ms to end"; exit 1; }
 if [ -s "$work/stderr" ]; then
     echo "stderr was not empty:"; cat "$work/stderr"; exit 1
 fi
