@@ -45,6 +45,12 @@ void setBackground(QWidget *widget, QColor colour)
     widget->setAutoFillBackground(true);
 }
 
+void setAccessibleTexts(QWidget *widget, const ControlSpec &spec)
+{
+    widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    widget->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
+}
+
 Qt::Alignment alignmentOf(int code)
 {
     return code == 1 ? Qt::AlignRight : code == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -106,6 +112,8 @@ void ControlRegistry::addWidget(const ControlSpec &spec, QWidget *parent)
         combo->addItems(QString::fromUtf8(spec.listItems).split(' '));
         combo->setCurrentIndex(-1);
         combo->setEditText(caption);
+        // Screen readers on Linux read an editable combo box by its text field.
+        combo->lineEdit()->setAccessibleName(QString::fromUtf8(spec.accessibleName));
         widget = combo;
         break;
     }
@@ -122,6 +130,7 @@ void ControlRegistry::addWidget(const ControlSpec &spec, QWidget *parent)
         box->move(inset, inset);
         box->setObjectName(spec.name);
         box->setFont(ui::classicFont(spec.fontPoints, spec.bold));
+        setAccessibleTexts(box, spec);
         widgets_.insert(key(spec.name, spec.index), box);
         return;
     }
@@ -137,6 +146,7 @@ void ControlRegistry::addWidget(const ControlSpec &spec, QWidget *parent)
     }
     widget->setObjectName(key(spec.name, spec.index));
     widget->setFont(ui::classicFont(spec.fontPoints, spec.bold));
+    setAccessibleTexts(widget, spec);
     if (auto *text = qobject_cast<ui::TextBox *>(widget)) {
         text->place(geometry);
     } else {

@@ -36,6 +36,7 @@ Form1::Form1(ui::Clock &clock, ui::EventPump &pump)
     registry_.build(*window_, layout::form1Layout());
     resolveControls();
     connectHandlers();
+    presenterKeys_ = std::make_unique<PresenterKeys>(*window_, *controls_.command[6]);
     load();
 }
 

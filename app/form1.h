@@ -5,6 +5,7 @@
 #include "overlaystep.h"
 #include "pens.h"
 #include "placements.h"
+#include "presenterkeys.h"
 #include "rundriver.h"
 #include "toggles.h"
 
@@ -53,4 +54,5 @@ private:
     OverlayStep overlayStep_{controls_, state_};
     Toggles toggles_{controls_, state_};
     RunDriver runs_;
+    std::unique_ptr<PresenterKeys> presenterKeys_;
 };

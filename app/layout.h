@@ -46,6 +46,9 @@ struct ControlSpec {
     bool dashed = false;
     const char *listItems = ""; // combo box entries, separated by blanks
     bool selected = false;      // option buttons
+    // What screen readers announce: the name, and for buttons in a frame the frame's caption.
+    const char *accessibleName = "";
+    const char *accessibleDescription = "";
 };
 
 // Windowed controls come first, in focus order; the windowless ones of each container follow

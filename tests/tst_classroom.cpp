@@ -1,0 +1,163 @@
+#include "formfixture.h"
+
+#include "checkbox.h"
+#include "commandbutton.h"
+#include "optionbutton.h"
+#include "picturebox.h"
+#include "textbox.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QtTest>
+
+// What the classroom adds around the window: a presenter remote's keys and screen readers.
+class TestClassroom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { FormFixture::setUpApplication(); }
+    void presenterKeysPressNextOnlyInAManualRun_data();
+    void presenterKeysPressNextOnlyInAManualRun();
+    void everyControlHasAJapaneseAccessibleName_data();
+    void everyControlHasAJapaneseAccessibleName();
+};
+
+void TestClassroom::presenterKeysPressNextOnlyInAManualRun_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("inPause");
+    QTest::addColumn<bool>("presses");
+
+    struct Row {
+        const char *name;
+        Qt::Key key;
+        const char *focus;
+        bool inPause, presses;
+    };
+    const Row rows[] = {
+        {"Page Down in a pause", Qt::Key_PageDown, "gamen", true, true},
+        {"Right in a pause", Qt::Key_Right, "gamen", true, true},
+        {"Down in a pause", Qt::Key_Down, "Command3", true, true},
+        {"Page Down in a pause, typing in Text1", Qt::Key_PageDown, "Text1", true, true},
+        {"Right in a pause, typing in Text1", Qt::Key_Right, "Text1", true, false},
+        {"Down in a pause, typing in the speed box", Qt::Key_Down, "Combo1", true, false},
+        {"Left in a pause", Qt::Key_Left, "gamen", true, false},
+        {"Space in a pause, on gamen", Qt::Key_Space, "gamen", true, false},
+        {"Page Down outside a run", Qt::Key_PageDown, "gamen", false, false},
+        {"Right outside a run", Qt::Key_Right, "gamen", false, false},
+    };
+    for (const Row &row : rows) {
+        QTest::newRow(row.name) << int(row.key) << row.focus << row.inPause << row.presses;
+    }
+}
+
+void TestClassroom::presenterKeysPressNextOnlyInAManualRun()
+{
+    QFETCH(int, key);
+    QFETCH(QString, focus);
+    QFETCH(bool, inPause);
+    QFETCH(bool, presses);
+
+    FormFixture f;
+    f.form->window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form->window()));
+    QWidget *target = f.form->registry().widget(focus);
+    target->setFocus();
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr);
+
+    int nextClicks = 0;
+    QObject::connect(f.c().command[6], &QPushButton::clicked, [&] { ++nextClicks; });
+    bool keySent = false;
+    QString pausedAt;
+    f.pump.onPump = [&](int) {
+        // In the pause at 5.0, press the key once; release the pause ourselves if it did not.
+        if (f.c().text1->text() != " 5.0") {
+            return;
+        }
+        if (!keySent) {
+            keySent = true;
+            pausedAt = f.c().text1->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            return;
+        }
+        f.c().combo1->setEditText("0");
+        f.c().command[3]->click();
+    };
+    if (inPause) {
+        f.c().combo1->setEditText("01");
+        f.c().command[4]->click();
+        QVERIFY(keySent);
+        QCOMPARE(pausedAt, QString(" 5.0"));
+    } else {
+        QTest::keyClick(focused, Qt::Key(key));
+    }
+    QCOMPARE(nextClicks, presses ? 1 : 0);
+}
+
+void TestClassroom::everyControlHasAJapaneseAccessibleName_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const char *const rows[][3] = {
+        {"end", "終了", ""},
+        {"Command3", "初期画面", ""},
+        {"Command1", "Ｐさん", "自動"},
+        {"Command2", "Ｐさん・Ｑさん", "自動"},
+        {"Command4", "Ｐさん", "手動"},
+        {"Command5", "Ｐさん・Ｑさん", "手動"},
+        {"Command6", "次", "手動"},
+        {"Check5", "グラフ", ""},
+        {"Check1", "位置", ""},
+        {"Check2", "２人の差", ""},
+        {"Check3", "時間", ""},
+        {"Check6", "値（２人の差）", ""},
+        {"Check4", "値（時間）", ""},
+        {"Combo1", "表示速度", ""},
+        {"Text1", "時間（分）", ""},
+        {"Text2", "時間の値", ""},
+        {"Text3", "２人の差の値", ""},
+        {"gamen", "グラフ", ""},
+        {"Frame1", "自動", ""},
+        {"Frame2", "手動", ""},
+        {"Option1(0)", "細字 赤", ""},
+        {"Option1(1)", "細字 黄", ""},
+        {"Option1(2)", "細字 青", ""},
+        {"Option1(3)", "細字 消しゴム", ""},
+        {"Option1(4)", "太字 赤", ""},
+        {"Option1(5)", "太字 黄", ""},
+        {"Option1(6)", "太字 青", ""},
+        {"Option1(7)", "太字 消しゴム", ""},
+        {"Option1(8)", "細字 緑", ""},
+        {"Option1(9)", "細字 紫", ""},
+        {"Option1(10)", "太字 緑", ""},
+        {"Option1(11)", "太字 紫", ""},
+    };
+    for (const auto &row : rows) {
+        QTest::newRow(row[0]) << row[0] << QString::fromUtf8(row[1]) << QString::fromUtf8(row[2]);
+    }
+}
+
+void TestClassroom::everyControlHasAJapaneseAccessibleName()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    FormFixture f;
+    QWidget *widget = f.form->registry().widget(control);
+    QVERIFY(widget != nullptr);
+    // The editable speed box is read through its text field.
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        widget = combo->lineEdit();
+    }
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+}
+
+QTEST_MAIN(TestClassroom)
+#include "tst_classroom.moc"
