@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
+#include <thread>
+
 namespace ui
 {
 
@@ -18,9 +21,18 @@ void QtEventPump::doEvents()
 
 void QtEventPump::waitForEvents(std::int64_t timeoutNs)
 {
+    constexpr std::int64_t nsPerMs = 1'000'000;
+    if (timeoutNs >= 0 && timeoutNs < nsPerMs) {
+        // Qt's timers count whole milliseconds and round their waits up, so each wake-up after an
+        // early event would overshoot by up to a millisecond. The last fraction is slept exactly;
+        // events that arrive meanwhile are handled right after it.
+        std::this_thread::sleep_for(std::chrono::nanoseconds(timeoutNs));
+        doEvents();
+        return;
+    }
     if (timeoutNs >= 0) {
-        // Rounded up, so the wake-up never comes before the deadline.
-        const std::int64_t ms = (timeoutNs + 999'999) / 1'000'000;
+        // Rounded down: the caller waits again for the fraction that is left.
+        const std::int64_t ms = timeoutNs / nsPerMs;
         wakeUp_.start(static_cast<int>(std::min<std::int64_t>(ms, 24LL * 3600 * 1000)));
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

@@ -11,7 +11,7 @@ namespace ui
 Label::Label(ItemLayer &layer, QString name, QPointF topLeft, QString caption, QFont font,
              QColor backColor, QColor foreColor)
     : Lightweight(layer, std::move(name)), topLeft_(topLeft), caption_(std::move(caption)),
-      font_(std::move(font)), backColor_(backColor), foreColor_(foreColor)
+      font_(std::move(font)), backColor_(backColor), foreColor_(foreColor), bounds_(measure())
 {
 }
 
@@ -30,7 +30,7 @@ qreal ideographicSpaceWidth(const QFont &font)
 
 } // namespace
 
-QRectF Label::bounds() const
+QRectF Label::measure() const
 {
     const QFontMetricsF metrics(font_);
     qreal width = 0;

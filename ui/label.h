@@ -20,15 +20,18 @@ public:
     QColor backColor() const { return backColor_; }
     QColor foreColor() const { return foreColor_; }
 
-    QRectF bounds() const override;
+    QRectF bounds() const override { return bounds_; }
     void paint(QPainter &painter) const override;
 
 private:
+    QRectF measure() const;
+
     QPointF topLeft_;
     QString caption_;
     QFont font_;
     QColor backColor_;
     QColor foreColor_;
+    QRectF bounds_; // a label never changes, and measuring text is costly on every repaint
 };
 
 } // namespace ui
