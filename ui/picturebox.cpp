@@ -71,6 +71,14 @@ void PictureBox::circle(QPointF centre, float radius)
     const qreal reach = radius + drawWidth_ / 2.0;
     paintOnImage(QRectF(centre - QPointF(reach, reach), centre + QPointF(reach, reach)),
                  [&](QPainter &painter) {
+                     if (drawWidth_ > 2 * radius) {
+                         // An outline wider than the circle covers its inside: a solid disc.
+                         // Stroked, it would fold back on itself into a thin ring.
+                         painter.setPen(Qt::NoPen);
+                         painter.setBrush(Qt::black);
+                         painter.drawEllipse(centre, reach, reach);
+                         return;
+                     }
                      painter.setPen(QPen(Qt::black, drawWidth_));
                      painter.setBrush(fillStyle_ == Solid ? QBrush(Qt::black)
                                                           : QBrush(Qt::NoBrush));

@@ -1,0 +1,358 @@
+#include "formfixture.h"
+#include "overlaysnapshot.h"
+
+#include "checkbox.h"
+#include "commandbutton.h"
+#include "linecontrol.h"
+#include "optionbutton.h"
+#include "picturebox.h"
+#include "shape.h"
+#include "textbox.h"
+
+#include <QComboBox>
+#include <QtTest>
+
+// The overlays that a run keeps up to date at every step while their boxes are ticked.
+class TestOverlays : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { FormFixture::setUpApplication(); }
+    void eachStepPlacesTheTickedOverlays_data();
+    void eachStepPlacesTheTickedOverlays();
+    void aManualRunDrawsWhatItsAutomaticTwinDraws_data();
+    void aManualRunDrawsWhatItsAutomaticTwinDraws();
+    void aFinishedRunShowsBothGraphsTheGapAndTheLastTime();
+    void overlaysLieOverGridAndDotsButUnderTheTextBoxes();
+    void aBoxTickedDuringARunDrawsNoDotsForEarlierSteps();
+    void aBoxClearedDuringARunStaysParkedUntilTickedAgain();
+    void theThickEraserChosenDuringARunWidensTheFollowingDots();
+};
+
+namespace
+{
+
+void tickAll(const ui::FormControls &c)
+{
+    for (int n = 1; n <= 6; ++n) {
+        c.check[std::size_t(n)]->click();
+    }
+}
+
+// The pump number of a step in an automatic run: one pump per step, phase 2 beginning again at
+// stepY 200.
+int automaticStep(int phase, int stepY)
+{
+    return phase == 1 ? 601 - stepY : 602 - stepY;
+}
+
+bool isBlack(QRgb pixel)
+{
+    return qRed(pixel) + qGreen(pixel) + qBlue(pixel) < 96;
+}
+
+int blackPixelsIn(const QImage &image, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += isBlack(image.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The length of the unbroken black run through (x, y), horizontally or vertically.
+int blackRunThrough(const QImage &image, int x, int y, bool horizontal)
+{
+    const QPoint step = horizontal ? QPoint(1, 0) : QPoint(0, 1);
+    if (!isBlack(image.pixel(x, y))) {
+        return 0;
+    }
+    int run = 1;
+    for (QPoint p = QPoint(x, y) + step; image.valid(p) && isBlack(image.pixel(p)); p += step) {
+        ++run;
+    }
+    for (QPoint p = QPoint(x, y) - step; image.valid(p) && isBlack(image.pixel(p)); p -= step) {
+        ++run;
+    }
+    return run;
+}
+
+} // namespace
+
+void TestOverlays::eachStepPlacesTheTickedOverlays_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<int>("stepY");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<Overlays>("expected");
+
+    const Overlays rest = Overlays::atRest();
+    Overlays start = rest;
+    start.line30 = {134, 601, 280, 601};
+    start.line31 = {0, 503, 70, 503};
+    start.line40 = {190, 600.75, 280, 600.75};
+    start.line41 = {0, 503, 70, 503};
+    start.line5 = {70, 503, 70, 503};
+    start.line6 = {70, 55, 70, 503};
+    start.text2 = " 0.0";
+    start.text2At = {40, 510};
+    start.text3 = " 0";
+    start.text3At = {75, 490};
+    QTest::newRow("P and Q, first step") << 2 << 1 << 600 << " 0.0" << start;
+
+    Overlays five = rest;
+    five.line30 = {134, 551, 280, 551};
+    five.line31 = {0, 453, 120, 453};
+    five.line40 = {190, 563.25, 280, 563.25};
+    five.line41 = {0, 465.5, 120, 465.5};
+    five.line5 = {120, 453, 120, 465.5};
+    five.line6 = {120, 55, 120, 503};
+    five.text2 = " 5.0";
+    five.text2At = {90, 510};
+    five.text3 = " 100";
+    five.text3At = {125, 446.25};
+    QTest::newRow("P and Q, 5.0 minutes") << 2 << 1 << 550 << " 5.0" << five;
+
+    Overlays arrival = rest;
+    arrival.line30 = {134, 201, 280, 201};
+    arrival.line31 = {0, 103, 470, 103};
+    arrival.line40 = {190, 300.75, 280, 300.75};
+    arrival.line41 = {0, 203, 470, 203};
+    arrival.line5 = {470, 103, 470, 203};
+    arrival.line6 = {470, 55, 470, 503};
+    arrival.text2 = " 40.0";
+    arrival.text2At = {440, 510};
+    arrival.text3 = " 800";
+    arrival.text3At = {475, 140};
+    QTest::newRow("P and Q, P arrives at 40.0") << 2 << 1 << 200 << " 40.0" << arrival;
+    QTest::newRow("P and Q, 40.0 again as Q walks on alone") << 2 << 2 << 200 << " 40.0" << arrival;
+
+    // P's lines, the gap and its value keep the arrival; Q and the time go on.
+    Overlays last = arrival;
+    last.line40 = {190, 201, 280, 201};
+    last.line41 = {0, 103.25, 603, 103.25};
+    last.line6 = {603, 55, 603, 503};
+    last.text2 = " 53.3";
+    last.text2At = {573, 510};
+    QTest::newRow("P and Q, last step") << 2 << 2 << 67 << " 53.3" << last;
+
+    // Alone, P has no Q lines, gap segment or gap value to move: they stay parked.
+    Overlays alone = rest;
+    alone.line30 = five.line30;
+    alone.line31 = five.line31;
+    alone.line6 = five.line6;
+    alone.text2 = five.text2;
+    alone.text2At = five.text2At;
+    QTest::newRow("P alone, 5.0 minutes") << 1 << 1 << 550 << " 5.0" << alone;
+
+    Overlays aloneArrival = rest;
+    aloneArrival.line30 = arrival.line30;
+    aloneArrival.line31 = arrival.line31;
+    aloneArrival.line6 = arrival.line6;
+    aloneArrival.text2 = arrival.text2;
+    aloneArrival.text2At = arrival.text2At;
+    QTest::newRow("P alone, arrival") << 1 << 1 << 200 << " 40.0" << aloneArrival;
+}
+
+void TestOverlays::eachStepPlacesTheTickedOverlays()
+{
+    QFETCH(int, command);
+    QFETCH(int, phase);
+    QFETCH(int, stepY);
+    QFETCH(QString, label);
+    QFETCH(Overlays, expected);
+
+    FormFixture f;
+    tickAll(f.c());
+    std::optional<Overlays> seen;
+    QString seenLabel;
+    int seenStepY = 0;
+    f.pump.onPump = [&](int pump) {
+        if (pump == automaticStep(phase, stepY)) {
+            seen = Overlays::of(f.c());
+            seenLabel = f.c().text1->text();
+            seenStepY = f.state().stepY;
+        }
+    };
+    f.c().command[std::size_t(command)]->click();
+
+    QVERIFY(seen.has_value());
+    QCOMPARE(seenLabel, label);
+    QCOMPARE(seenStepY, stepY);
+    QCOMPARE(*seen, expected);
+}
+
+void TestOverlays::aManualRunDrawsWhatItsAutomaticTwinDraws_data()
+{
+    QTest::addColumn<int>("automatic");
+    QTest::addColumn<int>("manual");
+    QTest::newRow("P alone") << 1 << 4;
+    QTest::newRow("P and Q") << 2 << 5;
+}
+
+void TestOverlays::aManualRunDrawsWhatItsAutomaticTwinDraws()
+{
+    QFETCH(int, automatic);
+    QFETCH(int, manual);
+
+    FormFixture a;
+    tickAll(a.c());
+    a.c().command[std::size_t(automatic)]->click();
+
+    FormFixture m;
+    tickAll(m.c());
+    m.pump.onPump = [&](int) { pressNextWhenPaused(m); };
+    m.c().command[std::size_t(manual)]->click();
+
+    QCOMPARE(Overlays::of(m.c()), Overlays::of(a.c()));
+    QCOMPARE(m.c().gamen->image(), a.c().gamen->image());
+    QVERIFY(Overlays::of(a.c()) != Overlays::atRest());
+}
+
+void TestOverlays::aFinishedRunShowsBothGraphsTheGapAndTheLastTime()
+{
+    FormFixture f;
+    f.form->window().show();
+    tickAll(f.c());
+    f.c().command[2]->click();
+    const QImage shown = f.c().gamen->grab().toImage();
+
+    // P's dot at (graphX, stepY - 96) for stepY 600 down to 200; Q's at (graphX, qTop - 96)
+    // for stepY 600 down to 67.
+    const QList<QPoint> dots = {{70, 504},  {170, 404}, {170, 429}, {195, 379},
+                                {195, 410}, {370, 204}, {370, 279}, {570, 129}};
+    for (const QPoint &dot : dots) {
+        QVERIFY2(isBlack(shown.pixel(dot)),
+                 qPrintable(QString("no dot at %1,%2").arg(dot.x()).arg(dot.y())));
+    }
+    QVERIFY(!isBlack(shown.pixel(195, 395))); // between the two graphs
+
+    const QColor red = f.c().line5->colour();
+    for (int y : {104, 150, 202}) {
+        QCOMPARE(shown.pixelColor(470, y), red);
+    }
+    for (const QPoint &beside : {QPoint(470, 98), QPoint(470, 208), QPoint(465, 150)}) {
+        QVERIFY(shown.pixelColor(beside) != red);
+    }
+
+    const QColor green = f.c().line6->colour();
+    for (int y : {56, 300, 502}) {
+        QCOMPARE(shown.pixelColor(603, y), green);
+    }
+    QVERIFY(shown.pixelColor(603, 50) != green);
+    QVERIFY(shown.pixelColor(598, 300) != green);
+
+    QCOMPARE(f.c().text2->text(), QString(" 53.3"));
+    QCOMPARE(f.c().text2->pos(), QPoint(573, 510));
+    QCOMPARE(f.c().text3->text(), QString(" 800"));
+    QCOMPARE(f.c().text3->pos(), QPoint(475, 140));
+}
+
+void TestOverlays::overlaysLieOverGridAndDotsButUnderTheTextBoxes()
+{
+    FormFixture f;
+    f.form->window().show();
+    tickAll(f.c());
+    QImage shown;
+    QImage retained;
+    f.pump.onPump = [&](int pump) {
+        if (pump == automaticStep(2, 150)) {
+            shown = f.c().gamen->grab().toImage();
+            retained = f.c().gamen->image();
+        }
+    };
+    f.c().command[2]->click();
+    QVERIFY(!shown.isNull());
+
+    // At 45.0 minutes the cursor at x 520 crosses the gap value left at 40.0 minutes.
+    const QColor green = f.c().line6->colour();
+    QCOMPARE(f.c().text3->geometry(), QRect(475, 140, 49, 28));
+    QCOMPARE(shown.pixelColor(520, 100), green);
+    QCOMPARE(shown.pixelColor(520, 172), green);
+    for (int y = 142; y <= 165; ++y) {
+        QVERIFY2(shown.pixelColor(520, y) != green, qPrintable(QString("cursor at y %1").arg(y)));
+    }
+
+    // The grid line at y 454 and the dot of 40.0 minutes lie under the lines.
+    QVERIFY(retained.pixelColor(520, 454) != green);
+    QCOMPARE(shown.pixelColor(520, 454), green);
+    QVERIFY(isBlack(retained.pixel(467, 103)));
+    QCOMPARE(shown.pixelColor(467, 103), f.c().line3[1]->colour());
+}
+
+void TestOverlays::aBoxTickedDuringARunDrawsNoDotsForEarlierSteps()
+{
+    FormFixture f;
+    f.form->window().show();
+    f.pump.onPump = [&](int pump) {
+        if (pump == automaticStep(1, 521)) {
+            f.c().check[5]->click();
+        }
+    };
+    f.c().command[2]->click();
+    const QImage shown = f.c().gamen->grab().toImage();
+
+    QCOMPARE(blackPixelsIn(shown, QRect(QPoint(75, 55), QPoint(145, 500))), 0);
+    QVERIFY(isBlack(shown.pixel(150, 424))); // P at stepY 520, the next step
+    QVERIFY(isBlack(shown.pixel(150, 444))); // Q at stepY 520
+    QVERIFY(isBlack(shown.pixel(603, 104)));
+}
+
+void TestOverlays::aBoxClearedDuringARunStaysParkedUntilTickedAgain()
+{
+    FormFixture f;
+    tickAll(f.c());
+    const QLineF parked(520, 32, 544, 32);
+    QList<QLineF> cursorAt;
+    f.pump.onPump = [&](int pump) {
+        const ui::FormControls &c = f.c();
+        if (pump == 100 || pump == 300) {
+            c.check[3]->click();
+        }
+        if (pump == 100 || pump == 101 || pump == 299 || pump == 300 || pump == 301) {
+            cursorAt << Overlays::lineOf(c.line6);
+        }
+    };
+    f.c().command[2]->click();
+
+    const QList<QLineF> expected = {
+        parked,                    // cleared at stepY 501: parked at once
+        parked,                    // and not moved by the next step
+        parked,                    // nor 198 steps later
+        QLineF(369, 55, 369, 503), // ticked again at stepY 301: drawn at once
+        QLineF(370, 55, 370, 503), // and moved by the next step
+    };
+    QCOMPARE(cursorAt, expected);
+    QCOMPARE(Overlays::lineOf(f.c().line6), QLineF(603, 55, 603, 503));
+    QCOMPARE(Overlays::lineOf(f.c().line5), QLineF(470, 103, 470, 203));
+}
+
+void TestOverlays::theThickEraserChosenDuringARunWidensTheFollowingDots()
+{
+    FormFixture f;
+    f.form->window().show();
+    f.c().check[5]->click();
+    f.pump.onPump = [&](int pump) {
+        if (pump == automaticStep(1, 201)) {
+            f.c().option1[7]->click();
+        }
+    };
+    f.c().command[1]->click();
+    QCOMPARE(f.c().gamen->drawWidth(), 25);
+    const QImage shown = f.c().gamen->grab().toImage();
+
+    // Only P's last dot, at (470, 104), was drawn after the choice: black, not the eraser's white.
+    for (bool horizontal : {true, false}) {
+        const int width = blackRunThrough(shown, 470, 104, horizontal);
+        QVERIFY2(width >= 25 && width <= 28, qPrintable(QString::number(width)));
+    }
+    const int thin = blackRunThrough(shown, 320, 254, true); // stepY 350, drawn with the thin pen
+    QVERIFY2(thin >= 3 && thin < 12, qPrintable(QString::number(thin)));
+}
+
+QTEST_MAIN(TestOverlays)
+#include "tst_overlays.moc"
