@@ -1,4 +1,4 @@
-#include "classicfont.h"
+#include "appearance.h"
 #include "clock.h"
 #include "eventpump.h"
 #include "form.h"
@@ -9,10 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // One style everywhere, so the window looks the same on every desktop.
-    QApplication::setStyle("Fusion");
-    ui::installFontSubstitutes();
-    QApplication::setFont(ui::classicFont(12));
+    ui::applyClassicAppearance();
 
     ui::SteadyClock clock;
     ui::QtEventPump pump;

@@ -12,8 +12,8 @@ running it twice gives identical bytes.
 
 import math
 import os
-import struct
-import zlib
+
+from pngfile import RGBA, write_png
 
 VIEW = 64.0  # the shapes live on a 64 x 64 canvas, scaled to each size
 SIZES = (16, 32, 48, 64, 128, 256)
@@ -153,21 +153,6 @@ def render(items, size):
     return rows
 
 
-def png_chunk(kind, data):
-    body = kind + data
-    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-
-def write_png(path, size, rows):
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA, no interlace
-    raw = b"".join(b"\x00" + row for row in rows)  # filter type 0 on every scanline
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(png_chunk(b"IHDR", header))
-        f.write(png_chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(png_chunk(b"IEND", b""))
-
-
 if __name__ == "__main__":
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "icons")
     os.makedirs(folder, exist_ok=True)
@@ -175,4 +160,4 @@ if __name__ == "__main__":
     with open(os.path.join(folder, "hirei.svg"), "w", encoding="utf-8") as f:
         f.write(svg(items))
     for size in SIZES:
-        write_png(os.path.join(folder, "hirei-%d.png" % size), size, render(items, size))
+        write_png(os.path.join(folder, "hirei-%d.png" % size), size, size, RGBA, render(items, size))

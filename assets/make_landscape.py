@@ -7,8 +7,8 @@ Everything is computed from fixed numbers: running it twice gives identical byte
 
 import math
 import os
-import struct
-import zlib
+
+from pngfile import RGB, write_png
 
 WIDTH, HEIGHT = 120, 71
 SUPERSAMPLE = 4  # per axis; smooths the ridge and shore edges, which get stretched on screen
@@ -157,21 +157,6 @@ def render():
     return rows
 
 
-def png_chunk(kind, data):
-    body = kind + data
-    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-
-def write_png(path, rows):
-    header = struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 2, 0, 0, 0)  # 8-bit RGB, no interlace
-    raw = b"".join(b"\x00" + row for row in rows)  # filter type 0 on every scanline
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(png_chunk(b"IHDR", header))
-        f.write(png_chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(png_chunk(b"IEND", b""))
-
-
 if __name__ == "__main__":
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "landscape.png")
-    write_png(out, render())
+    write_png(out, WIDTH, HEIGHT, RGB, render())

@@ -1,5 +1,5 @@
+#include "appearance.h"
 #include "checkbox.h"
-#include "classicfont.h"
 #include "clock.h"
 #include "commandbutton.h"
 #include "eventpump.h"
@@ -181,9 +181,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    QApplication::setStyle("Fusion");
-    ui::installFontSubstitutes();
-    QApplication::setFont(ui::classicFont(12));
+    ui::applyClassicAppearance();
 
     ui::SteadyClock clock;
     ui::QtEventPump pump;

@@ -1,7 +1,7 @@
 // How closely an automatic P run keeps to the speed box, and what the waiting costs in processor
 // time, for the shipped wait and for a busy reference wait, measured side by side in one run.
 
-#include "classicfont.h"
+#include "appearance.h"
 #include "clock.h"
 #include "commandbutton.h"
 #include "eventpump.h"
@@ -94,9 +94,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    QApplication::setStyle("Fusion");
-    ui::installFontSubstitutes();
-    QApplication::setFont(ui::classicFont(12));
+    ui::applyClassicAppearance();
 
     ui::QtEventPump sleeping;
     BusyPump busy;

@@ -1,7 +1,7 @@
 // Paints the window offscreen after a full two-walker run with every overlay ticked, and saves it
 // (for the README):  make_screenshot docs/screenshot.png
+#include "appearance.h"
 #include "checkbox.h"
-#include "classicfont.h"
 #include "clock.h"
 #include "commandbutton.h"
 #include "eventpump.h"
@@ -20,9 +20,7 @@ int main(int argc, char *argv[])
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle("Fusion");
-    ui::installFontSubstitutes();
-    QApplication::setFont(ui::classicFont(12));
+    ui::applyClassicAppearance();
 
     ui::SteadyClock clock;
     ui::QtEventPump pump;

@@ -1,6 +1,7 @@
 #include "formfixture.h"
 
 #include "checkbox.h"
+#include "classicfont.h"
 #include "commandbutton.h"
 #include "frame.h"
 #include "imageitem.h"

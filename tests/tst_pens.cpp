@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 // Freehand pens and erasers: the teacher draws on gamen with the mouse or a finger.
 class TestPens : public QObject
@@ -148,16 +149,18 @@ QString strokeProblem(const QImage &before, const QImage &after, const QList<QPo
         for (int x = 0; x < after.width(); ++x) {
             const double d = distanceToPath(QPointF(x, y), path);
             const QRgb now = after.pixel(x, y);
-            const QString where = QString("(%1, %2), %3 px from the path").arg(x).arg(y).arg(d);
+            const auto where = [&] {
+                return QString("(%1, %2), %3 px from the path").arg(x).arg(y).arg(d);
+            };
             if (d <= inner && now != colour.rgb()) {
-                return where + " is " + QColor(now).name() + ", not " + colour.name();
+                return where() + " is " + QColor(now).name() + ", not " + colour.name();
             }
             if (now != before.pixel(x, y)) {
                 if (d > outer) {
-                    return where + " changed outside the stroke";
+                    return where() + " changed outside the stroke";
                 }
                 if (now != colour.rgb()) {
-                    return where + " took " + QColor(now).name();
+                    return where() + " took " + QColor(now).name();
                 }
             }
         }
@@ -584,12 +587,13 @@ void TestPens::fingerDragDrawsWhatAMouseDragDraws()
     FormFixture f;
     QVERIFY(showWindow(f));
     QWidget &window = f.form->window();
-    QPointingDevice *touch = QTest::createTouchDevice();
-    QTest::touchEvent(&window, touch).press(0, kGamen + kGridPath.first());
+    // Owned here: the test's device would otherwise outlive the test as a leak.
+    const std::unique_ptr<QPointingDevice> touch(QTest::createTouchDevice());
+    QTest::touchEvent(&window, touch.get()).press(0, kGamen + kGridPath.first());
     for (qsizetype i = 1; i < kGridPath.size(); ++i) {
-        QTest::touchEvent(&window, touch).move(0, kGamen + kGridPath[i]);
+        QTest::touchEvent(&window, touch.get()).move(0, kGamen + kGridPath[i]);
     }
-    QTest::touchEvent(&window, touch).release(0, kGamen + kGridPath.last());
+    QTest::touchEvent(&window, touch.get()).release(0, kGamen + kGridPath.last());
 
     QVERIFY(!f.state().penDown);
     QCOMPARE(f.c().gamen->image(), byMouse.c().gamen->image());

@@ -358,17 +358,27 @@ void TestRunDriver::speedBoxSetsTheWaitOfEveryStep()
 
 void TestRunDriver::hugeSpeedIsClampedAndTheWaitStaysLive_data()
 {
-    QTest::addColumn<bool>("byEnd");
-    QTest::newRow("初期画面") << false;
-    QTest::newRow("終了") << true;
+    QTest::addColumn<QString>("action");
+    QTest::newRow("初期画面") << "reset";
+    QTest::newRow("終了") << "end";
+    QTest::newRow("closing the window") << "close";
 }
 
 void TestRunDriver::hugeSpeedIsClampedAndTheWaitStaysLive()
 {
-    QFETCH(bool, byEnd);
+    QFETCH(QString, action);
+    const bool byEnd = action != "reset";
     FormFixture f;
     f.c().combo1->setEditText("99999999999");
-    f.pump.onPump = [&](int) { byEnd ? f.c().end->click() : f.c().command[3]->click(); };
+    f.pump.onPump = [&](int) {
+        if (action == "reset") {
+            f.c().command[3]->click();
+        } else if (action == "end") {
+            f.c().end->click();
+        } else {
+            f.form->window().close();
+        }
+    };
     const std::int64_t start = f.clock.nowNs();
     f.c().command[1]->click();
     QCOMPARE(f.clock.nowNs() - start,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classicfont.h"
+#include "appearance.h"
 #include "form.h"
 #include "form1.h"
 #include "scriptedpump.h"
@@ -16,12 +16,7 @@ struct FormFixture {
     ScriptedPump pump{clock};
     std::unique_ptr<Form1> form;
 
-    static void setUpApplication()
-    {
-        QApplication::setStyle("Fusion");
-        ui::installFontSubstitutes();
-        QApplication::setFont(ui::classicFont(12));
-    }
+    static void setUpApplication() { ui::applyClassicAppearance(); }
 
     FormFixture()
     {

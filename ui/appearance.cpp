@@ -1,0 +1,17 @@
+#include "appearance.h"
+
+#include "classicfont.h"
+
+#include <QApplication>
+
+namespace ui
+{
+
+void applyClassicAppearance()
+{
+    QApplication::setStyle("Fusion");
+    installFontSubstitutes();
+    QApplication::setFont(classicFont(12));
+}
+
+} // namespace ui
