@@ -45,10 +45,10 @@ void setBackground(QWidget *widget, QColor colour)
     widget->setAutoFillBackground(true);
 }
 
-void setAccessibleTexts(QWidget *widget, const ControlSpec &spec)
+void setAccessibleTexts(QWidget *widget, const ControlSpec &design)
 {
-    widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
-    widget->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
+    widget->setAccessibleName(QString::fromUtf8(design.accessibleName));
+    widget->setAccessibleDescription(QString::fromUtf8(design.accessibleDescription));
 }
 
 Qt::Alignment alignmentOf(int code)
@@ -64,18 +64,18 @@ QString ControlRegistry::key(const char *name, int index)
     return index < 0 ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
 }
 
-void ControlRegistry::build(ui::Form &form, std::span<const ControlSpec> specs)
+void ControlRegistry::build(ui::Form &form, std::span<const ControlSpec> designs)
 {
     form_ = &form;
     QWidget *previous = nullptr;
-    for (const ControlSpec &spec : specs) {
-        if (spec.kind >= Kind::Label) {
-            addItem(spec);
+    for (const ControlSpec &design : designs) {
+        if (design.kind >= Kind::Label) {
+            addItem(design);
             continue;
         }
-        QWidget *parent = QString(spec.container) == "Form1" ? &form : widget(spec.container);
-        addWidget(spec, parent);
-        QWidget *added = widget(key(spec.name, spec.index));
+        QWidget *parent = QString(design.container) == "Form1" ? &form : widget(design.container);
+        addWidget(design, parent);
+        QWidget *added = widget(key(design.name, design.index));
         if (added->focusPolicy() != Qt::NoFocus) {
             if (previous != nullptr) {
                 QWidget::setTabOrder(previous, added);
@@ -85,23 +85,23 @@ void ControlRegistry::build(ui::Form &form, std::span<const ControlSpec> specs)
     }
 }
 
-void ControlRegistry::addWidget(const ControlSpec &spec, QWidget *parent)
+void ControlRegistry::addWidget(const ControlSpec &design, QWidget *parent)
 {
-    const QString caption = QString::fromUtf8(spec.caption);
-    const QRect geometry(int(spec.left), int(spec.top), int(spec.width), int(spec.height));
+    const QString caption = QString::fromUtf8(design.caption);
+    const QRect geometry(int(design.left), int(design.top), int(design.width), int(design.height));
     QWidget *widget = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
     case Kind::Frame:
-        widget = new ui::Frame(parent, caption, ui::bgr(spec.backColor));
+        widget = new ui::Frame(parent, caption, ui::bgr(design.backColor));
         break;
     case Kind::CommandButton:
-        widget = new ui::CommandButton(parent, caption, ui::bgr(spec.backColor));
+        widget = new ui::CommandButton(parent, caption, ui::bgr(design.backColor));
         break;
     case Kind::CheckBox:
-        widget = new ui::CheckBox(parent, caption, ui::bgr(spec.backColor));
+        widget = new ui::CheckBox(parent, caption, ui::bgr(design.backColor));
         break;
     case Kind::TextBox:
-        widget = new ui::TextBox(parent, caption, alignmentOf(spec.alignment));
+        widget = new ui::TextBox(parent, caption, alignmentOf(design.alignment));
         break;
     case Kind::ComboBox: {
         auto *combo = new QComboBox(parent);
@@ -109,11 +109,11 @@ void ControlRegistry::addWidget(const ControlSpec &spec, QWidget *parent)
         // What the teacher types is the speed; no completion from the list.
         combo->setCompleter(nullptr);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems(QString::fromUtf8(spec.listItems).split(' '));
+        combo->addItems(QString::fromUtf8(design.listItems).split(' '));
         combo->setCurrentIndex(-1);
         combo->setEditText(caption);
         // Screen readers on Linux read an editable combo box by its text field.
-        combo->lineEdit()->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+        combo->lineEdit()->setAccessibleName(QString::fromUtf8(design.accessibleName));
         widget = combo;
         break;
     }
@@ -123,63 +123,64 @@ void ControlRegistry::addWidget(const ControlSpec &spec, QWidget *parent)
         border->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         border->setLineWidth(layout::kGamenBorder);
         border->setGeometry(geometry);
-        border->setObjectName(QStringLiteral("%1Border").arg(spec.name));
+        border->setObjectName(QStringLiteral("%1Border").arg(design.name));
         const int inset = layout::kGamenBorder;
         auto *box = new ui::PictureBox(border, geometry.size() - QSize(2 * inset, 2 * inset),
-                                       ui::bgr(spec.backColor));
+                                       ui::bgr(design.backColor));
         box->move(inset, inset);
-        box->setObjectName(spec.name);
-        box->setFont(ui::classicFont(spec.fontPoints, spec.bold));
-        setAccessibleTexts(box, spec);
-        widgets_.insert(key(spec.name, spec.index), box);
+        box->setObjectName(design.name);
+        box->setFont(ui::classicFont(design.fontPoints, design.bold));
+        setAccessibleTexts(box, design);
+        widgets_.insert(key(design.name, design.index), box);
         return;
     }
     case Kind::OptionButton: {
-        auto *option = new ui::OptionButton(parent, caption, spec.index);
-        option->setChecked(spec.selected);
-        setBackground(option, ui::bgr(spec.backColor));
+        auto *option = new ui::OptionButton(parent, caption, design.index);
+        option->setChecked(design.selected);
+        setBackground(option, ui::bgr(design.backColor));
         widget = option;
         break;
     }
     default:
         return;
     }
-    widget->setObjectName(key(spec.name, spec.index));
-    widget->setFont(ui::classicFont(spec.fontPoints, spec.bold));
-    setAccessibleTexts(widget, spec);
+    widget->setObjectName(key(design.name, design.index));
+    widget->setFont(ui::classicFont(design.fontPoints, design.bold));
+    setAccessibleTexts(widget, design);
     if (auto *text = qobject_cast<ui::TextBox *>(widget)) {
         text->place(geometry);
     } else {
         widget->setGeometry(geometry);
     }
-    widgets_.insert(key(spec.name, spec.index), widget);
+    widgets_.insert(key(design.name, design.index), widget);
 }
 
-void ControlRegistry::addItem(const ControlSpec &spec)
+void ControlRegistry::addItem(const ControlSpec &design)
 {
-    ui::ItemLayer &layer =
-        QString(spec.container) == "gamen" ? get<ui::PictureBox>("gamen")->items() : form_->items();
-    const QString name = key(spec.name, spec.index);
-    const QRectF box(spec.left, spec.top, spec.width, spec.height);
+    ui::ItemLayer &layer = QString(design.container) == "gamen"
+                               ? get<ui::PictureBox>("gamen")->items()
+                               : form_->items();
+    const QString name = key(design.name, design.index);
+    const QRectF box(design.left, design.top, design.width, design.height);
     ui::Lightweight *item = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
     case Kind::Label:
-        item = new ui::Label(layer, name, box.topLeft(), QString::fromUtf8(spec.caption),
-                             ui::classicFont(spec.fontPoints, spec.bold), ui::bgr(spec.backColor),
-                             colourOr(spec.foreColor, Qt::black));
+        item = new ui::Label(layer, name, box.topLeft(), QString::fromUtf8(design.caption),
+                             ui::classicFont(design.fontPoints, design.bold),
+                             ui::bgr(design.backColor), colourOr(design.foreColor, Qt::black));
         break;
     case Kind::Rectangle:
     case Kind::Circle:
         item = new ui::Shape(layer, name, box,
-                             {.kind = spec.kind == Kind::Circle ? ui::Shape::Kind::Circle
-                                                                : ui::Shape::Kind::Rectangle,
-                              .fill = optionalColour(spec.backColor),
-                              .border = optionalColour(spec.foreColor)});
+                             {.kind = design.kind == Kind::Circle ? ui::Shape::Kind::Circle
+                                                                  : ui::Shape::Kind::Rectangle,
+                              .fill = optionalColour(design.backColor),
+                              .border = optionalColour(design.foreColor)});
         break;
     case Kind::Line:
-        item =
-            new ui::LineControl(layer, name, QLineF(spec.left, spec.top, spec.width, spec.height),
-                                colourOr(spec.foreColor, Qt::black), spec.borderWidth, spec.dashed);
+        item = new ui::LineControl(
+            layer, name, QLineF(design.left, design.top, design.width, design.height),
+            colourOr(design.foreColor, Qt::black), design.borderWidth, design.dashed);
         break;
     case Kind::Picture:
         item = new ui::ImageItem(layer, name, box, QImage(":/landscape.png"));
