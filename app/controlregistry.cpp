@@ -18,7 +18,7 @@
 #include <QFrame>
 #include <QLineEdit>
 
-using layout::ControlSpec;
+using layout::ControlDesign;
 using layout::Kind;
 
 namespace
@@ -45,7 +45,7 @@ void setBackground(QWidget *widget, QColor colour)
     widget->setAutoFillBackground(true);
 }
 
-void setAccessibleTexts(QWidget *widget, const ControlSpec &design)
+void setAccessibleTexts(QWidget *widget, const ControlDesign &design)
 {
     widget->setAccessibleName(QString::fromUtf8(design.accessibleName));
     widget->setAccessibleDescription(QString::fromUtf8(design.accessibleDescription));
@@ -64,11 +64,11 @@ QString ControlRegistry::key(const char *name, int index)
     return index < 0 ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
 }
 
-void ControlRegistry::build(ui::Form &form, std::span<const ControlSpec> designs)
+void ControlRegistry::build(ui::Form &form, std::span<const ControlDesign> designs)
 {
     form_ = &form;
     QWidget *previous = nullptr;
-    for (const ControlSpec &design : designs) {
+    for (const ControlDesign &design : designs) {
         if (design.kind >= Kind::Label) {
             addItem(design);
             continue;
@@ -85,7 +85,7 @@ void ControlRegistry::build(ui::Form &form, std::span<const ControlSpec> designs
     }
 }
 
-void ControlRegistry::addWidget(const ControlSpec &design, QWidget *parent)
+void ControlRegistry::addWidget(const ControlDesign &design, QWidget *parent)
 {
     const QString caption = QString::fromUtf8(design.caption);
     const QRect geometry(int(design.left), int(design.top), int(design.width), int(design.height));
@@ -155,7 +155,7 @@ void ControlRegistry::addWidget(const ControlSpec &design, QWidget *parent)
     widgets_.insert(key(design.name, design.index), widget);
 }
 
-void ControlRegistry::addItem(const ControlSpec &design)
+void ControlRegistry::addItem(const ControlDesign &design)
 {
     ui::ItemLayer &layer = QString(design.container) == "gamen"
                                ? get<ui::PictureBox>("gamen")->items()

@@ -22,15 +22,15 @@ class ControlRegistry
 public:
     static QString key(const char *name, int index);
 
-    void build(ui::Form &form, std::span<const layout::ControlSpec> designs);
+    void build(ui::Form &form, std::span<const layout::ControlDesign> designs);
 
     QWidget *widget(const QString &key) const { return widgets_.value(key); }
     ui::Lightweight *item(const QString &key) const { return items_.value(key); }
     template <typename T> T *get(const char *name, int index = -1) const;
 
 private:
-    void addWidget(const layout::ControlSpec &design, QWidget *parent);
-    void addItem(const layout::ControlSpec &design);
+    void addWidget(const layout::ControlDesign &design, QWidget *parent);
+    void addItem(const layout::ControlDesign &design);
 
     ui::Form *form_ = nullptr;
     QHash<QString, QWidget *> widgets_;

@@ -35,7 +35,7 @@ constexpr std::uint32_t kBlue = 0x00FF0000;
         .backColor = kLightGreen, .foreColor = fore, .fontPoints = points                          \
     }
 
-constexpr std::array kForm1 = std::to_array<ControlSpec>({
+constexpr std::array kForm1 = std::to_array<ControlDesign>({
     // Windowed controls, in focus order (containers before what they hold).
     {.kind = K::PictureBox,
      .name = "gamen",
@@ -369,7 +369,7 @@ constexpr std::array kForm1 = std::to_array<ControlSpec>({
 
 } // namespace
 
-std::span<const ControlSpec> form1Layout()
+std::span<const ControlDesign> form1Layout()
 {
     return kForm1;
 }

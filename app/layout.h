@@ -27,7 +27,7 @@ inline constexpr std::uint32_t kNone = 0xFE000000;   // transparent fill or no b
 
 // One control of the window with its design values. Lines give X1, Y1, X2, Y2 in place of
 // left, top, width and height. Shapes take backColor as fill and foreColor as border colour.
-struct ControlSpec {
+struct ControlDesign {
     Kind kind;
     const char *name;
     int index = -1;
@@ -53,7 +53,7 @@ struct ControlSpec {
 
 // Windowed controls come first, in focus order; the windowless ones of each container follow
 // from back to front.
-std::span<const ControlSpec> form1Layout();
+std::span<const ControlDesign> form1Layout();
 
 inline constexpr const char *kForm1Caption = "４.比例と反比例";
 inline constexpr int kForm1Width = 1024;
