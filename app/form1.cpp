@@ -3,7 +3,6 @@
 #include "checkbox.h"
 #include "commandbutton.h"
 #include "form.h"
-#include "frame.h"
 #include "imageitem.h"
 #include "layout.h"
 #include "linecontrol.h"
@@ -59,8 +58,6 @@ void Form1::resolveControls()
     c.text2 = r.get<ui::TextBox>("Text2");
     c.text3 = r.get<ui::TextBox>("Text3");
     c.combo1 = r.get<QComboBox>("Combo1");
-    c.frame1 = r.get<ui::Frame>("Frame1");
-    c.frame2 = r.get<ui::Frame>("Frame2");
     for (int i = 0; i < 12; ++i) {
         c.option1[std::size_t(i)] = r.get<ui::OptionButton>("Option1", i);
     }
@@ -69,10 +66,7 @@ void Form1::resolveControls()
         c.line3[std::size_t(i)] = r.get<ui::LineControl>("Line3", i);
         c.line4[std::size_t(i)] = r.get<ui::LineControl>("Line4", i);
     }
-    c.shape2 = r.get<ui::Shape>("Shape2");
     c.shape3 = r.get<ui::Shape>("Shape3");
-    c.line1 = r.get<ui::LineControl>("Line1");
-    c.line2 = r.get<ui::LineControl>("Line2");
     c.line5 = r.get<ui::LineControl>("Line5");
     c.line6 = r.get<ui::LineControl>("Line6");
     c.image1 = r.get<ui::ImageItem>("Image1");

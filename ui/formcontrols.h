@@ -11,17 +11,16 @@ namespace ui
 class CheckBox;
 class CommandButton;
 class Form;
-class Frame;
 class ImageItem;
-class Label;
 class LineControl;
 class OptionButton;
 class PictureBox;
 class Shape;
 class TextBox;
 
-// The controls of the window by their layout names; arrays keep their layout indices, and the
-// numbered controls sit at their number (check[1] is Check1).
+// The controls the handlers work with, by their layout names; arrays keep their layout indices,
+// and the numbered controls sit at their number (check[1] is Check1). The rest of the window is
+// found by name in the layout's registry.
 struct FormControls {
     Form *form1 = nullptr;
     PictureBox *gamen = nullptr;
@@ -32,14 +31,9 @@ struct FormControls {
     TextBox *text2 = nullptr;
     TextBox *text3 = nullptr;
     QComboBox *combo1 = nullptr;
-    Frame *frame1 = nullptr;
-    Frame *frame2 = nullptr;
     std::array<OptionButton *, 12> option1{};
     std::array<Shape *, 2> shape1{};
-    Shape *shape2 = nullptr;
     Shape *shape3 = nullptr;
-    LineControl *line1 = nullptr;
-    LineControl *line2 = nullptr;
     std::array<LineControl *, 2> line3{};
     std::array<LineControl *, 2> line4{};
     LineControl *line5 = nullptr;
