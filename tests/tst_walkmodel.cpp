@@ -229,6 +229,13 @@ void TestWalkModel::delayFromText_data()
     QTest::newRow("huge") << "99999999999" << hi;
     QTest::newRow("infinite") << QString(400, u'9') << hi;
     QTest::newRow("huge negative") << "-99999999999" << lo;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("blanks only") << "   " << 0;
+    QTest::newRow("leading blanks") << "  20" << 20;
+    QTest::newRow("full-width digits") << "２０" << 0;
+    QTest::newRow("exponent not read") << "1e10" << 1;
+    QTest::newRow("negative exponent not read") << "-1e300" << -1;
+    QTest::newRow("comma ends the number") << "2,5" << 2;
 }
 
 void TestWalkModel::delayFromText()
