@@ -28,6 +28,16 @@ void TestEnd::endOutsideARunClosesTheWindow()
     QTest::mouseClick(f.c().end, Qt::LeftButton);
     QVERIFY(f.form->window().isEnded());
     QVERIFY(!f.form->window().isVisible());
+
+    // A click that was already on its way, on a run button, runs nothing.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f.c().command[1], &press);
+    QApplication::sendEvent(f.c().command[1], &release);
+    QCOMPARE(f.c().text1->text(), QString("0.0"));
+    QCOMPARE(f.pump.pumps(), 0);
 }
 
 void TestEnd::endDuringAWaitStopsTheRunAtOnce_data()

@@ -21,6 +21,8 @@ void Form::end()
         return;
     }
     ended_ = true;
+    // Input already queued behind the ending (a second click, a key) must not run a handler.
+    setEnabled(false);
     close();
     QCoreApplication::exit(0);
 }
