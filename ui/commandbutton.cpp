@@ -1,24 +1,11 @@
 #include "commandbutton.h"
 
+#include "bevel.h"
+
 #include <QPainter>
 
 namespace ui
 {
-namespace
-{
-
-// One ring of the classic 3D border: light on the top and left, dark on the bottom and right.
-void drawBevel(QPainter &painter, QRect ring, QColor topLeft, QColor bottomRight)
-{
-    painter.setPen(topLeft);
-    painter.drawLine(ring.topLeft(), ring.topRight());
-    painter.drawLine(ring.topLeft(), ring.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(ring.bottomLeft(), ring.bottomRight());
-    painter.drawLine(ring.topRight(), ring.bottomRight());
-}
-
-} // namespace
 
 CommandButton::CommandButton(QWidget *parent, const QString &caption, QColor backColor)
     : QPushButton(caption, parent), backColor_(backColor)

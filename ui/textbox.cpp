@@ -1,15 +1,31 @@
 #include "textbox.h"
 
+#include "bevel.h"
+
+#include <QPainter>
 #include <cmath>
 
 namespace ui
 {
 
+constexpr int kEdge = 2;
+
 TextBox::TextBox(QWidget *parent, const QString &text, Qt::Alignment alignment)
     : QLineEdit(text, parent)
 {
     setAlignment(alignment | Qt::AlignVCenter);
-    setTextMargins(0, 0, 0, 0);
+    // The edge is drawn here, cheaply, instead of the style's frame: Text1 repaints every step.
+    setFrame(false);
+    setTextMargins(kEdge, kEdge, kEdge, kEdge);
+}
+
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    const QRect outer = rect().adjusted(0, 0, -1, -1);
+    drawBevel(painter, outer, QColor(128, 128, 128), Qt::white);
+    drawBevel(painter, outer.adjusted(1, 1, -1, -1), Qt::black, QColor(192, 192, 192));
 }
 
 void TextBox::setLeft(float left)

@@ -5,7 +5,8 @@
 namespace ui
 {
 
-// A single-line text box whose Left and Top are single-precision pixels, read back as written.
+// A single-line text box with the classic sunken edge, whose Left and Top are single-precision
+// pixels, read back as written.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -18,6 +19,9 @@ public:
     void setLeft(float left);
     void setTop(float top);
     void place(QRectF geometry);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     float left_ = 0;
