@@ -22,6 +22,8 @@ void QtEventPump::doEvents()
 void QtEventPump::waitForEvents(std::int64_t timeoutNs)
 {
     constexpr std::int64_t nsPerMs = 1'000'000;
+    // A timer's interval is an int of milliseconds; longer waits simply wake up once a day.
+    constexpr std::int64_t longestTimerMs = 24LL * 3600 * 1000;
     if (timeoutNs >= 0 && timeoutNs < nsPerMs) {
         // Qt's timers count whole milliseconds and round their waits up, so each wake-up after an
         // early event would overshoot by up to a millisecond. The last fraction is slept exactly;
@@ -33,7 +35,7 @@ void QtEventPump::waitForEvents(std::int64_t timeoutNs)
     if (timeoutNs >= 0) {
         // Rounded down: the caller waits again for the fraction that is left.
         const std::int64_t ms = timeoutNs / nsPerMs;
-        wakeUp_.start(static_cast<int>(std::min<std::int64_t>(ms, 24LL * 3600 * 1000)));
+        wakeUp_.start(static_cast<int>(std::min(ms, longestTimerMs)));
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     wakeUp_.stop();
