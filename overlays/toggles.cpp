@@ -8,14 +8,8 @@
 
 #include <algorithm>
 
-namespace
-{
-
-constexpr float kStartTop = 600;
-constexpr int kPArrives = 200;
-constexpr int kQLastStep = 67;
-
-} // namespace
+using walk::kPArrivalStep;
+using walk::kQLastStep;
 
 bool Toggles::ticked(int check) const
 {
@@ -24,7 +18,7 @@ bool Toggles::ticked(int check) const
 
 bool Toggles::hasLeft(int walker) const
 {
-    return c_.shape1[std::size_t(walker)]->top() != kStartTop;
+    return c_.shape1[std::size_t(walker)]->top() != float(walk::kStartStep);
 }
 
 double Toggles::text1Value() const
@@ -36,7 +30,7 @@ void Toggles::fortyMinuteCorrection() const
 {
     // A one-walker run leaves the counter one step past P's arrival while the screen shows it.
     if (text1Value() == 40) {
-        state_.stepY = kPArrives;
+        state_.stepY = kPArrivalStep;
     }
 }
 
@@ -46,12 +40,12 @@ void Toggles::fortyMinuteCorrection() const
 // Q's last step, as the run itself leaves them.
 bool Toggles::qAloneAfterPArrived() const
 {
-    return hasLeft(1) && state_.stepY < kPArrives;
+    return hasLeft(1) && state_.stepY < kPArrivalStep;
 }
 
 int Toggles::pStep() const
 {
-    return qAloneAfterPArrived() ? kPArrives : state_.stepY;
+    return qAloneAfterPArrived() ? kPArrivalStep : state_.stepY;
 }
 
 int Toggles::qStep() const
@@ -85,7 +79,7 @@ void Toggles::check2() const
     if (!hasLeft(1)) {
         return;
     }
-    place_.gapSegment(text1Value() >= 40 ? kPArrives : state_.stepY);
+    place_.gapSegment(text1Value() >= 40 ? kPArrivalStep : state_.stepY);
 }
 
 void Toggles::check3() const
@@ -125,7 +119,7 @@ void Toggles::check6() const
     }
     if (text1Value() >= 40) {
         // The gap stops growing when P arrives.
-        place_.gapValue(walk::minutesLabel(kPArrives), kPArrives);
+        place_.gapValue(walk::minutesLabel(kPArrivalStep), kPArrivalStep);
     } else {
         place_.gapValue(c_.text1->text().toStdString(), state_.stepY);
     }

@@ -14,9 +14,6 @@
 namespace
 {
 
-constexpr int kStart = 600;
-constexpr int kPArrives = 200;
-constexpr int kQLastStep = 67;
 constexpr double kPhaseOneEnd = 40;
 constexpr double kPhaseTwoEnd = 53.3;
 constexpr std::int64_t kNsPerMs = 1'000'000;
@@ -50,7 +47,7 @@ void RunDriver::run(bool twoWalkers, bool manual)
 
 bool RunDriver::phaseOne(bool twoWalkers, bool manual)
 {
-    return countDown(kStart, kPArrives, [&] {
+    return countDown(walk::kStartStep, walk::kPArrivalStep, [&] {
         const int stepY = state_.stepY;
         controls_.shape1[0]->setTop(float(stepY));
         const std::string label = walk::minutesLabel(stepY);
@@ -67,7 +64,7 @@ bool RunDriver::phaseOne(bool twoWalkers, bool manual)
 
 bool RunDriver::phaseTwo(bool manual)
 {
-    return countDown(kPArrives, kQLastStep, [&] {
+    return countDown(walk::kPArrivalStep, walk::kQLastStep, [&] {
         const int stepY = state_.stepY;
         const std::string label = walk::minutesLabel(stepY);
         controls_.text1->setText(QString::fromStdString(label));

@@ -14,6 +14,12 @@ namespace walk
 // The step counter shared by the whole program; it counts down from 600.
 using StepY = std::int16_t;
 
+// The steps every run and toggle agrees on: the start line (also the markers' top there), P's
+// arrival after 40 minutes, and Q's last step before passing the end, at 53.3 minutes.
+inline constexpr int kStartStep = 600;
+inline constexpr int kPArrivalStep = 200;
+inline constexpr int kQLastStep = 67;
+
 // Elapsed minutes for a step value, in tenths: (600 - s) / 10.
 double minutes(int stepY);
 
