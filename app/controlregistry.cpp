@@ -2,6 +2,7 @@
 
 #include "checkbox.h"
 #include "classicfont.h"
+#include "combobox.h"
 #include "commandbutton.h"
 #include "form.h"
 #include "frame.h"
@@ -14,7 +15,6 @@
 #include "shape.h"
 #include "textbox.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
 
@@ -35,14 +35,6 @@ std::optional<QColor> optionalColour(std::uint32_t value)
         return std::nullopt;
     }
     return colourOr(value, Qt::black);
-}
-
-void setBackground(QWidget *widget, QColor colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 void setAccessibleTexts(QWidget *widget, const ControlDesign &design)
@@ -104,14 +96,8 @@ void ControlRegistry::addWidget(const ControlDesign &design, QWidget *parent)
         widget = new ui::TextBox(parent, caption, alignmentOf(design.alignment));
         break;
     case Kind::ComboBox: {
-        auto *combo = new QComboBox(parent);
-        combo->setEditable(true);
-        // What the teacher types is the speed; no completion from the list.
-        combo->setCompleter(nullptr);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems(QString::fromUtf8(design.listItems).split(' '));
-        combo->setCurrentIndex(-1);
-        combo->setEditText(caption);
+        auto *combo =
+            new ui::ComboBox(parent, caption, QString::fromUtf8(design.listItems).split(' '));
         // Screen readers on Linux read an editable combo box by its text field.
         combo->lineEdit()->setAccessibleName(QString::fromUtf8(design.accessibleName));
         widget = combo;
@@ -135,9 +121,9 @@ void ControlRegistry::addWidget(const ControlDesign &design, QWidget *parent)
         return;
     }
     case Kind::OptionButton: {
-        auto *option = new ui::OptionButton(parent, caption, design.index);
+        auto *option =
+            new ui::OptionButton(parent, caption, design.index, ui::bgr(design.backColor));
         option->setChecked(design.selected);
-        setBackground(option, ui::bgr(design.backColor));
         widget = option;
         break;
     }
@@ -145,6 +131,9 @@ void ControlRegistry::addWidget(const ControlDesign &design, QWidget *parent)
         return;
     }
     widget->setObjectName(key(design.name, design.index));
+    // A windowed control owns every press inside it, also the ones it does nothing with (a right
+    // press on an option button): none of them may reach gamen's pens beneath it.
+    widget->setAttribute(Qt::WA_NoMousePropagation);
     widget->setFont(ui::classicFont(design.fontPoints, design.bold));
     setAccessibleTexts(widget, design);
     if (auto *text = qobject_cast<ui::TextBox *>(widget)) {

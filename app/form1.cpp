@@ -19,6 +19,7 @@ namespace
 {
 
 constexpr int kGridGrey = 7;
+constexpr float kMetreLabelsInkEnd = 66;
 
 } // namespace
 
@@ -172,11 +173,15 @@ void Form1::drawGraphGrid()
     g.setCurrentX(35);
     g.setCurrentY(510);
     g.print("Ｏ");
+    // For the same reason the metre labels' ink ends two pixels clear of the y axis (whose pixels
+    // start at x 68), instead of the labels starting at fixed points; the 800 then lines up with
+    // the others, and the leading blanks may hang off the left edge.
     g.setFontSize(20);
     for (stepY = 1; stepY <= 4; ++stepY) {
-        g.setCurrentX(float((stepY < 2 ? -1 : 0) * -10));
+        const QString label = QString::fromStdString(walk::NumberToText(800 * stepY));
+        g.setCurrentX(kMetreLabelsInkEnd - g.textInkRight(label));
         g.setCurrentY(float(491 - 100 * stepY));
-        g.print(QString::fromStdString(walk::NumberToText(800 * stepY)));
+        g.print(label);
     }
     g.setFontSize(18);
     g.setCurrentX(30);

@@ -55,7 +55,7 @@ struct ControlDesign {
 // from back to front.
 std::span<const ControlDesign> form1Layout();
 
-inline constexpr const char *kForm1Caption = "４.比例と反比例";
+inline constexpr const char *kForm1Caption = "４.比例と反比例 (by q.Xandel)";
 inline constexpr int kForm1Width = 1024;
 inline constexpr int kForm1Height = 687;
 inline constexpr std::uint32_t kForm1BackColor = 0x00C0FFC0;

@@ -156,9 +156,9 @@ void TestLayout::windowedControlsStandWhereDesigned()
     } else if (auto *check = qobject_cast<ui::CheckBox *>(widget)) {
         text = check->text();
         face = check->backColor();
-    } else if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
-        text = box->text();
-        face = box->palette().color(QPalette::Window);
+    } else if (auto *option = qobject_cast<ui::OptionButton *>(widget)) {
+        text = option->text();
+        face = option->backColor();
     } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         text = edit->text();
     } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
@@ -254,7 +254,7 @@ void TestLayout::windowHasFixedClientAreaAndTitle()
     ui::Form &window = f.form->window();
     QCOMPARE(window.size(), QSize(1024, 687));
     QCOMPARE(window.minimumSize(), window.maximumSize());
-    QCOMPARE(window.windowTitle(), QString::fromUtf8("４.比例と反比例"));
+    QCOMPARE(window.windowTitle(), QString::fromUtf8("４.比例と反比例 (by q.Xandel)"));
 }
 
 void TestLayout::comboBoxListsTheSpeeds()

@@ -1,10 +1,19 @@
 #include "optionbutton.h"
 
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 namespace ui
 {
+namespace
+{
 
-OptionButton::OptionButton(QWidget *parent, const QString &caption, int index)
-    : QRadioButton(caption, parent), index_(index)
+constexpr int kCaptionGap = 4;
+
+} // namespace
+
+OptionButton::OptionButton(QWidget *parent, const QString &caption, int index, QColor backColor)
+    : QRadioButton(caption, parent), index_(index), backColor_(backColor)
 {
     connect(this, &QRadioButton::clicked, this, [this] { emit optionClicked(index_); });
 }
@@ -14,6 +23,35 @@ void OptionButton::setValue(bool selected)
     setChecked(selected);
     if (selected) {
         emit optionClicked(index_);
+    }
+}
+
+bool OptionButton::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
+void OptionButton::paintEvent(QPaintEvent *)
+{
+    // Drawn here rather than by the style, which paints its own face colour, not the back colour.
+    QStylePainter painter(this);
+    painter.fillRect(rect(), backColor_);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QSize box =
+        style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this).size();
+    option.rect = QRect(QPoint(0, (height() - box.height()) / 2), box);
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
+
+    const QRect caption = rect().adjusted(box.width() + kCaptionGap, 0, 0, 0);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, text());
+    if (hasFocus()) {
+        const QRect used =
+            painter.fontMetrics().boundingRect(caption, Qt::AlignLeft | Qt::AlignVCenter, text());
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(used.adjusted(-1, 0, 0, -1).intersected(rect().adjusted(0, 0, -1, -1)));
     }
 }
 

@@ -5,23 +5,31 @@
 namespace ui
 {
 
-// A member of an option-button array. All option buttons of one container form one group.
+// A member of an option-button array. All option buttons of one container form one group. As a
+// classic option button, its whole box is its own: a left press anywhere in it selects it, and no
+// press inside it ever reaches the container.
 class OptionButton : public QRadioButton
 {
     Q_OBJECT
 
 public:
-    OptionButton(QWidget *parent, const QString &caption, int index);
+    OptionButton(QWidget *parent, const QString &caption, int index, QColor backColor);
 
     int index() const { return index_; }
+    QColor backColor() const { return backColor_; }
     // Selecting by program raises Click too, even when the button was already selected.
     void setValue(bool selected);
 
 signals:
     void optionClicked(int index);
 
+protected:
+    bool hitButton(const QPoint &pos) const override;
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     int index_;
+    QColor backColor_;
 };
 
 } // namespace ui

@@ -96,6 +96,11 @@ float PictureBox::textWidth(const QString &text) const
     return float(QFontMetricsF(printFont()).horizontalAdvance(text));
 }
 
+float PictureBox::textInkRight(const QString &text) const
+{
+    return float(QFontMetricsF(printFont()).tightBoundingRect(text).right());
+}
+
 void PictureBox::print(const QString &text)
 {
     const QFont font = printFont();

@@ -45,6 +45,9 @@ public:
     // classic print does, CurrentX goes back to 0 and CurrentY to the next line.
     void print(const QString &text);
     float textWidth(const QString &text) const;
+    // How far right of CurrentX the ink of text would end: less than its width by the last
+    // glyph's bearing.
+    float textInkRight(const QString &text) const;
 
 signals:
     void mouseDown(int button, int shift, float x, float y);
