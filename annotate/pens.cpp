@@ -1,8 +1,8 @@
-#include "pens.h"
+#include "annotate/pens.h"
 
-#include "palette.h"
-#include "picturebox.h"
-#include "shape.h"
+#include "ui/palette.h"
+#include "ui/picturebox.h"
+#include "ui/shape.h"
 
 #include <array>
 
@@ -36,7 +36,7 @@ constexpr int kRight = 2;
 
 } // namespace
 
-Pens::Pens(const ui::FormControls &controls, ui::FormState &state, std::function<void()> reset)
+Pens::Pens(const FormControls &controls, FormState &state, std::function<void()> reset)
     : controls_(controls), state_(state), reset_(std::move(reset))
 {
 }

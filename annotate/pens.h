@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formcontrols.h"
+#include "app/formcontrols.h"
 
 #include <functional>
 
@@ -8,7 +8,7 @@
 class Pens
 {
 public:
-    Pens(const ui::FormControls &controls, ui::FormState &state, std::function<void()> reset);
+    Pens(const FormControls &controls, FormState &state, std::function<void()> reset);
 
     void selectPen(int index);
     void mouseDown(int button, int shift, float x, float y);
@@ -16,7 +16,7 @@ public:
     void mouseUp(int button, int shift, float x, float y);
 
 private:
-    const ui::FormControls &controls_;
-    ui::FormState &state_;
+    const FormControls &controls_;
+    FormState &state_;
     std::function<void()> reset_;
 };

@@ -1,19 +1,19 @@
-#include "controlregistry.h"
+#include "app/controlregistry.h"
 
-#include "checkbox.h"
-#include "classicfont.h"
-#include "combobox.h"
-#include "commandbutton.h"
-#include "form.h"
-#include "frame.h"
-#include "imageitem.h"
-#include "label.h"
-#include "linecontrol.h"
-#include "optionbutton.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "shape.h"
-#include "textbox.h"
+#include "ui/checkbox.h"
+#include "ui/classicfont.h"
+#include "ui/combobox.h"
+#include "ui/commandbutton.h"
+#include "ui/form.h"
+#include "ui/frame.h"
+#include "ui/imageitem.h"
+#include "ui/label.h"
+#include "ui/linecontrol.h"
+#include "ui/optionbutton.h"
+#include "ui/palette.h"
+#include "ui/picturebox.h"
+#include "ui/shape.h"
+#include "ui/textbox.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -39,13 +39,21 @@ std::optional<QColor> optionalColour(std::uint32_t value)
 
 void setAccessibleTexts(QWidget *widget, const ControlDesign &design)
 {
-    widget->setAccessibleName(QString::fromUtf8(design.accessibleName));
-    widget->setAccessibleDescription(QString::fromUtf8(design.accessibleDescription));
+    widget->setAccessibleName(QString::fromUtf8(design.spoken.name));
+    widget->setAccessibleDescription(QString::fromUtf8(design.spoken.description));
 }
 
-Qt::Alignment alignmentOf(int code)
+Qt::Alignment alignmentOf(layout::Align alignment)
 {
-    return code == 1 ? Qt::AlignRight : code == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    switch (alignment) {
+    case layout::Align::Right:
+        return Qt::AlignRight;
+    case layout::Align::Centre:
+        return Qt::AlignHCenter;
+    case layout::Align::Left:
+        break;
+    }
+    return Qt::AlignLeft;
 }
 
 } // namespace
@@ -56,16 +64,22 @@ QString ControlRegistry::key(const char *name, int index)
     return index < 0 ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
 }
 
+void ControlRegistry::missing(const char *name, int index)
+{
+    qFatal("The window has no control %s of the kind asked for.", qPrintable(key(name, index)));
+}
+
 void ControlRegistry::build(ui::Form &form, std::span<const ControlDesign> designs)
 {
     form_ = &form;
     QWidget *previous = nullptr;
     for (const ControlDesign &design : designs) {
-        if (design.kind >= Kind::Label) {
+        if (!layout::isWindowed(design.kind)) {
             addItem(design);
             continue;
         }
-        QWidget *parent = QString(design.container) == "Form1" ? &form : widget(design.container);
+        QWidget *parent =
+            QString(design.container) == layout::kForm1Name ? &form : widget(design.container);
         addWidget(design, parent);
         QWidget *added = widget(key(design.name, design.index));
         if (added->focusPolicy() != Qt::NoFocus) {
@@ -80,7 +94,8 @@ void ControlRegistry::build(ui::Form &form, std::span<const ControlDesign> desig
 void ControlRegistry::addWidget(const ControlDesign &design, QWidget *parent)
 {
     const QString caption = QString::fromUtf8(design.caption);
-    const QRect geometry(int(design.left), int(design.top), int(design.width), int(design.height));
+    const layout::Box &box = design.box;
+    const QRect geometry(int(box.left), int(box.top), int(box.width), int(box.height));
     QWidget *widget = nullptr;
     switch (design.kind) {
     case Kind::Frame:
@@ -99,7 +114,7 @@ void ControlRegistry::addWidget(const ControlDesign &design, QWidget *parent)
         auto *combo =
             new ui::ComboBox(parent, caption, QString::fromUtf8(design.listItems).split(' '));
         // Screen readers on Linux read an editable combo box by its text field.
-        combo->lineEdit()->setAccessibleName(QString::fromUtf8(design.accessibleName));
+        combo->lineEdit()->setAccessibleName(QString::fromUtf8(design.spoken.name));
         widget = combo;
         break;
     }
@@ -115,7 +130,7 @@ void ControlRegistry::addWidget(const ControlDesign &design, QWidget *parent)
                                        ui::bgr(design.backColor));
         box->move(inset, inset);
         box->setObjectName(design.name);
-        box->setFont(ui::classicFont(design.fontPoints, design.bold));
+        box->setFont(ui::classicFont(design.font.points, design.font.bold));
         setAccessibleTexts(box, design);
         widgets_.insert(key(design.name, design.index), box);
         return;
@@ -134,7 +149,7 @@ void ControlRegistry::addWidget(const ControlDesign &design, QWidget *parent)
     // A windowed control owns every press inside it, also the ones it does nothing with (a right
     // press on an option button): none of them may reach gamen's pens beneath it.
     widget->setAttribute(Qt::WA_NoMousePropagation);
-    widget->setFont(ui::classicFont(design.fontPoints, design.bold));
+    widget->setFont(ui::classicFont(design.font.points, design.font.bold));
     setAccessibleTexts(widget, design);
     if (auto *text = qobject_cast<ui::TextBox *>(widget)) {
         text->place(geometry);
@@ -150,12 +165,12 @@ void ControlRegistry::addItem(const ControlDesign &design)
                                ? get<ui::PictureBox>("gamen")->items()
                                : form_->items();
     const QString name = key(design.name, design.index);
-    const QRectF box(design.left, design.top, design.width, design.height);
+    const QRectF box(design.box.left, design.box.top, design.box.width, design.box.height);
     ui::Lightweight *item = nullptr;
     switch (design.kind) {
     case Kind::Label:
         item = new ui::Label(layer, name, box.topLeft(), QString::fromUtf8(design.caption),
-                             ui::classicFont(design.fontPoints, design.bold),
+                             ui::classicFont(design.font.points, design.font.bold),
                              ui::bgr(design.backColor), colourOr(design.foreColor, Qt::black));
         break;
     case Kind::Rectangle:
@@ -168,7 +183,8 @@ void ControlRegistry::addItem(const ControlDesign &design)
         break;
     case Kind::Line:
         item = new ui::LineControl(
-            layer, name, QLineF(design.left, design.top, design.width, design.height),
+            layer, name,
+            QLineF(design.segment.x1, design.segment.y1, design.segment.x2, design.segment.y2),
             colourOr(design.foreColor, Qt::black), design.borderWidth, design.dashed);
         break;
     case Kind::Picture:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "layout.h"
-#include "lightweight.h"
+#include "app/layout.h"
+#include "ui/lightweight.h"
 
 #include <QHash>
 #include <QString>
@@ -26,9 +26,11 @@ public:
 
     QWidget *widget(const QString &key) const { return widgets_.value(key); }
     ui::Lightweight *item(const QString &key) const { return items_.value(key); }
+    // The control of that name and kind; there is no other, so a miss stops the program.
     template <typename T> T *get(const char *name, int index = -1) const;
 
 private:
+    [[noreturn]] static void missing(const char *name, int index);
     void addWidget(const layout::ControlDesign &design, QWidget *parent);
     void addItem(const layout::ControlDesign &design);
 
@@ -40,9 +42,14 @@ private:
 
 template <typename T> T *ControlRegistry::get(const char *name, int index) const
 {
+    T *found = nullptr;
     if constexpr (std::is_base_of_v<QWidget, T>) {
-        return qobject_cast<T *>(widget(key(name, index)));
+        found = qobject_cast<T *>(widget(key(name, index)));
     } else {
-        return dynamic_cast<T *>(item(key(name, index)));
+        found = dynamic_cast<T *>(item(key(name, index)));
     }
+    if (found == nullptr) {
+        missing(name, index);
+    }
+    return found;
 }

@@ -1,17 +1,17 @@
-#include "form1.h"
+#include "app/form1.h"
 
-#include "checkbox.h"
-#include "commandbutton.h"
-#include "form.h"
-#include "imageitem.h"
-#include "layout.h"
-#include "linecontrol.h"
-#include "optionbutton.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "shape.h"
-#include "textbox.h"
-#include "walkmodel.h"
+#include "app/layout.h"
+#include "sim/walkmodel.h"
+#include "ui/checkbox.h"
+#include "ui/commandbutton.h"
+#include "ui/form.h"
+#include "ui/imageitem.h"
+#include "ui/linecontrol.h"
+#include "ui/optionbutton.h"
+#include "ui/palette.h"
+#include "ui/picturebox.h"
+#include "ui/shape.h"
+#include "ui/textbox.h"
 
 #include <QComboBox>
 
@@ -27,12 +27,9 @@ Form1::Form1(ui::Clock &clock, ui::EventPump &pump)
     : window_(std::make_unique<ui::Form>(QString::fromUtf8(layout::kForm1Caption),
                                          QSize(layout::kForm1Width, layout::kForm1Height),
                                          ui::bgr(layout::kForm1BackColor))),
-      pens_(controls_, state_, [this] { reset(); }),
-      runs_(controls_, state_, clock, pump,
-            {.reset = [this] { reset(); },
-             .overlayStep = [this](StepForm form,
-                                   const std::string &label) { overlayStep_(form, label); }})
+      pens_(controls_, state_, [this] { reset(); }), runs_(*this, state_, clock, pump)
 {
+    window_->setObjectName(layout::kForm1Name);
     registry_.build(*window_, layout::form1Layout());
     resolveControls();
     connectHandlers();
@@ -45,7 +42,7 @@ Form1::~Form1() = default;
 void Form1::resolveControls()
 {
     const ControlRegistry &r = registry_;
-    ui::FormControls &c = controls_;
+    FormControls &c = controls_;
     c.form1 = window_.get();
     c.gamen = r.get<ui::PictureBox>("gamen");
     c.end = r.get<ui::CommandButton>("end");
@@ -75,7 +72,7 @@ void Form1::resolveControls()
 
 void Form1::connectHandlers()
 {
-    const ui::FormControls &c = controls_;
+    const FormControls &c = controls_;
     QObject::connect(c.command[3], &QPushButton::clicked, window_.get(), [this] { reset(); });
     QObject::connect(c.end, &QPushButton::clicked, window_.get(), [this] { end(); });
     const std::array<std::pair<int, void (RunDriver::*)()>, 5> runButtons = {{
@@ -121,15 +118,15 @@ void Form1::load()
 
 void Form1::reset()
 {
-    const ui::FormControls &c = controls_;
+    const FormControls &c = controls_;
     drawGraphGrid();
     c.text1->setText("0.0");
     state_.nextFlag = 1;
     c.option1[0]->setValue(true);
     state_.penColor = 12;
     c.command[6]->setEnabled(false);
-    c.shape1[0]->setTop(600);
-    c.shape1[1]->setTop(600);
+    c.shape1[0]->setTop(float(walk::kStartStep));
+    c.shape1[1]->setTop(float(walk::kStartStep));
     c.shape3->setVisible(false);
 
     placements_.parkTimeValue();
@@ -192,4 +189,35 @@ void Form1::drawGraphGrid()
 void Form1::end()
 {
     window_->end();
+}
+
+void Form1::showStep(walk::StepForm form, const std::string &label)
+{
+    const FormControls &c = controls_;
+    const int stepY = state_.stepY;
+    if (form != walk::StepForm::TwoWalkerPhase2) {
+        c.shape1[0]->setTop(float(stepY));
+    }
+    c.text1->setText(QString::fromStdString(label));
+    if (form == walk::StepForm::OneWalker) {
+        c.gamen->setFillStyle(ui::PictureBox::Solid);
+    } else {
+        c.shape1[1]->setTop(float(walk::qTop(stepY)));
+    }
+    overlayStep_(form, label);
+}
+
+std::string Form1::delayText() const
+{
+    return controls_.combo1->currentText().toStdString();
+}
+
+void Form1::setNextEnabled(bool enabled)
+{
+    controls_.command[6]->setEnabled(enabled);
+}
+
+bool Form1::isEnded() const
+{
+    return window_->isEnded();
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "controlregistry.h"
-#include "formcontrols.h"
-#include "overlaystep.h"
-#include "pens.h"
-#include "placements.h"
-#include "presenterkeys.h"
-#include "rundriver.h"
-#include "toggles.h"
+#include "annotate/pens.h"
+#include "app/controlregistry.h"
+#include "app/formcontrols.h"
+#include "app/presenterkeys.h"
+#include "overlays/overlaystep.h"
+#include "overlays/placements.h"
+#include "overlays/toggles.h"
+#include "sim/rundriver.h"
+#include "sim/runhost.h"
 
 #include <memory>
 
@@ -19,26 +20,31 @@ class Form;
 } // namespace ui
 
 // The window of the demonstration: its controls as laid out, the form-level state, and the
-// handlers that bring it to its initial screen and end it.
-class Form1
+// handlers that bring it to its initial screen and end it. The runs drive it as their host.
+class Form1 : public RunHost
 {
 public:
     Form1(ui::Clock &clock, ui::EventPump &pump);
-    ~Form1();
+    ~Form1() override;
     Form1(const Form1 &) = delete;
     Form1 &operator=(const Form1 &) = delete;
 
     ui::Form &window() const { return *window_; }
-    const ui::FormControls &controls() const { return controls_; }
-    ui::FormState &state() { return state_; }
+    const FormControls &controls() const { return controls_; }
+    FormState &state() { return state_; }
     const ControlRegistry &registry() const { return registry_; }
     RunDriver &runs() { return runs_; }
 
     // The Click of Command3 "初期画面", also called by every run and by a right press on gamen.
-    void reset();
+    void reset() override;
     void drawGraphGrid();
     // The Click of end "終了".
     void end();
+
+    void showStep(walk::StepForm form, const std::string &label) override;
+    std::string delayText() const override;
+    void setNextEnabled(bool enabled) override;
+    bool isEnded() const override;
 
 private:
     void resolveControls();
@@ -47,8 +53,8 @@ private:
 
     std::unique_ptr<ui::Form> window_;
     ControlRegistry registry_;
-    ui::FormControls controls_;
-    ui::FormState state_;
+    FormControls controls_;
+    FormState state_;
     Placements placements_{controls_};
     Pens pens_;
     OverlayStep overlayStep_{controls_, state_};

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
+// The design of the window: every control with its position, colours, font and texts.
 namespace layout
 {
 
 enum class Kind {
+    // Windowed controls: widgets of their own, in front of everything their container paints.
     Frame,
     CommandButton,
     CheckBox,
@@ -14,6 +17,7 @@ enum class Kind {
     ComboBox,
     PictureBox,
     OptionButton,
+    // Lightweight controls: painted by their container, never taking the mouse.
     Label,
     Rectangle,
     Circle,
@@ -21,44 +25,91 @@ enum class Kind {
     Picture,
 };
 
+constexpr bool isWindowed(Kind kind)
+{
+    switch (kind) {
+    case Kind::Label:
+    case Kind::Rectangle:
+    case Kind::Circle:
+    case Kind::Line:
+    case Kind::Picture:
+        return false;
+    default:
+        return true;
+    }
+}
+
+enum class Align { Left, Right, Centre };
+
 // Colours are 0x00BBGGRR as the layout stores them; these two values stand outside that range.
 inline constexpr std::uint32_t kSystem = 0xFF000000; // the platform's colour for the role
 inline constexpr std::uint32_t kNone = 0xFE000000;   // transparent fill or no border
 
-// One control of the window with its design values. Lines give X1, Y1, X2, Y2 in place of
-// left, top, width and height. Shapes take backColor as fill and foreColor as border colour.
-struct ControlDesign {
-    Kind kind;
-    const char *name;
-    int index = -1;
-    const char *container = "Form1";
+// Pixels in the container's client area.
+struct Box {
     double left = 0;
     double top = 0;
     double width = 0;
     double height = 0;
+};
+
+struct Segment {
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+};
+
+struct Font {
+    double points = 12;
+    bool bold = false;
+};
+
+// What screen readers announce: the name, and for buttons in a frame the frame's caption.
+struct Spoken {
+    const char *name = "";
+    const char *description = "";
+};
+
+// One control of the window with its design values. Lines have a segment, every other kind a
+// box; shapes take backColor as fill and foreColor as border colour.
+struct ControlDesign {
+    Kind kind = Kind::Label;
+    const char *name = "";
+    int index = -1;
+    const char *container = "Form1";
+    Box box{};
+    Segment segment{};
     const char *caption = "";
     std::uint32_t backColor = kSystem;
     std::uint32_t foreColor = kSystem;
-    double fontPoints = 12;
-    bool bold = false;
-    int alignment = 0; // text boxes: 0 left, 1 right, 2 centred
+    Font font{};
+    Align alignment = Align::Left;
     int borderWidth = 1;
     bool dashed = false;
     const char *listItems = ""; // combo box entries, separated by blanks
     bool selected = false;      // option buttons
-    // What screen readers announce: the name, and for buttons in a frame the frame's caption.
-    const char *accessibleName = "";
-    const char *accessibleDescription = "";
+    Spoken spoken{};
 };
 
-// Windowed controls come first, in focus order; the windowless ones of each container follow
+// Windowed controls come first, in focus order; the lightweight ones of each container follow
 // from back to front.
 std::span<const ControlDesign> form1Layout();
+// The design of one control; there is no control of another name.
+const ControlDesign &design(std::string_view name, int index = -1);
 
+inline constexpr const char *kForm1Name = "Form1";
 inline constexpr const char *kForm1Caption = "４.比例と反比例 (by q.Xandel)";
 inline constexpr int kForm1Width = 1024;
 inline constexpr int kForm1Height = 687;
 inline constexpr std::uint32_t kForm1BackColor = 0x00C0FFC0;
 inline constexpr int kGamenBorder = 2;
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+// Where gamen's client area, inside its sunken border, starts on the form.
+Point gamenClientOrigin();
 
 } // namespace layout

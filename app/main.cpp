@@ -1,8 +1,8 @@
-#include "appearance.h"
-#include "clock.h"
-#include "eventpump.h"
-#include "form.h"
-#include "form1.h"
+#include "app/form1.h"
+#include "ui/appearance.h"
+#include "ui/clock.h"
+#include "ui/eventpump.h"
+#include "ui/form.h"
 
 #include <QApplication>
 

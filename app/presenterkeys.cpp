@@ -1,4 +1,4 @@
-#include "presenterkeys.h"
+#include "app/presenterkeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "appearance.h"
-#include "checkbox.h"
-#include "clock.h"
-#include "commandbutton.h"
-#include "eventpump.h"
-#include "form.h"
-#include "form1.h"
-#include "picturebox.h"
+#include "app/form1.h"
+#include "ui/appearance.h"
+#include "ui/checkbox.h"
+#include "ui/clock.h"
+#include "ui/commandbutton.h"
+#include "ui/eventpump.h"
+#include "ui/form.h"
+#include "ui/picturebox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -98,7 +98,7 @@ struct Sample {
 
 Sample runOnce(Form1 &form, PaintMeter &meter)
 {
-    const ui::FormControls &c = form.controls();
+    const FormControls &c = form.controls();
     QCoreApplication::processEvents();
     meter.clear();
     Sample s;

@@ -1,13 +1,14 @@
 // How closely an automatic P run keeps to the speed box, and what the waiting costs in processor
 // time, for the shipped wait and for a busy reference wait, measured side by side in one run.
 
-#include "appearance.h"
-#include "clock.h"
-#include "commandbutton.h"
-#include "eventpump.h"
-#include "form.h"
-#include "form1.h"
-#include "walkmodel.h"
+#include "app/form1.h"
+#include "sim/walkmodel.h"
+#include "ui/appearance.h"
+#include "ui/clock.h"
+#include "ui/commandbutton.h"
+#include "ui/eventpump.h"
+#include "ui/form.h"
+#include "ui/pacedwait.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -70,8 +71,9 @@ Figures measure(ui::EventPump &pump, const char *speed, Drive drive = Drive::Run
     if (drive == Drive::Run) {
         form.controls().command[1]->click();
     } else {
+        const ui::PacedWait wait(clock, pump);
         for (int i = 0; i < kSteps; ++i) {
-            form.runs().WaitMs(ms);
+            wait.WaitMs(ms, [&] { return form.isEnded(); });
         }
     }
     const double wall = double(clock.nowNs() - start);

@@ -1,7 +1,7 @@
-#include "overlaystep.h"
+#include "overlays/overlaystep.h"
 
-#include "checkbox.h"
-#include "picturebox.h"
+#include "ui/checkbox.h"
+#include "ui/picturebox.h"
 
 namespace
 {
@@ -20,17 +20,17 @@ bool OverlayStep::ticked(int check) const
     return c_.check[std::size_t(check)]->value() == 1;
 }
 
-void OverlayStep::operator()(StepForm form, const std::string &label) const
+void OverlayStep::operator()(walk::StepForm form, const std::string &label) const
 {
     const int stepY = state_.stepY;
     switch (form) {
-    case StepForm::OneWalker:
+    case walk::StepForm::OneWalker:
         oneWalker(stepY, label);
         break;
-    case StepForm::TwoWalkerPhase1:
+    case walk::StepForm::TwoWalkerPhase1:
         twoWalkerPhase1(stepY, label);
         break;
-    case StepForm::TwoWalkerPhase2:
+    case walk::StepForm::TwoWalkerPhase2:
         twoWalkerPhase2(stepY, label);
         break;
     }

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "placements.h"
-#include "rundriver.h"
+#include "overlays/placements.h"
+#include "sim/walkmodel.h"
 
 // Brings the overlays whose boxes are ticked up to the current step of a run. Each box is read
 // when its block's turn comes.
 class OverlayStep
 {
 public:
-    OverlayStep(const ui::FormControls &controls, const ui::FormState &state)
+    OverlayStep(const FormControls &controls, const FormState &state)
         : c_(controls), state_(state), place_(controls)
     {
     }
 
-    void operator()(StepForm form, const std::string &label) const;
+    void operator()(walk::StepForm form, const std::string &label) const;
 
 private:
     bool ticked(int check) const;
@@ -21,7 +21,7 @@ private:
     void twoWalkerPhase1(int stepY, const std::string &label) const;
     void twoWalkerPhase2(int stepY, const std::string &label) const;
 
-    const ui::FormControls &c_;
-    const ui::FormState &state_;
+    const FormControls &c_;
+    const FormState &state_;
     Placements place_;
 };

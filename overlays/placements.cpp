@@ -1,16 +1,18 @@
-#include "placements.h"
+#include "overlays/placements.h"
 
-#include "linecontrol.h"
-#include "picturebox.h"
-#include "shape.h"
-#include "textbox.h"
-#include "walkmodel.h"
+#include "app/layout.h"
+#include "sim/walkmodel.h"
+#include "ui/linecontrol.h"
+#include "ui/picturebox.h"
+#include "ui/shape.h"
+#include "ui/textbox.h"
 
 namespace
 {
 
-// gamen's drawing area starts at x 280 of the form; the form's projection lines end there.
-constexpr float kGamenLeftOnForm = 280;
+// The time value stands left of the time cursor, the gap value right of the gap segment.
+constexpr int kTimeValueLeftOfCursor = 30;
+constexpr int kGapValueRightOfSegment = 5;
 
 void setLine(ui::LineControl *line, float x1, float x2, float y1, float y2)
 {
@@ -23,6 +25,12 @@ void setLine(ui::LineControl *line, float x1, float x2, float y1, float y2)
 float qTopF(int stepY)
 {
     return float(walk::qTop(stepY));
+}
+
+// The form's projection lines end where gamen begins.
+float gamenLeftOnForm()
+{
+    return float(layout::design("gamen").box.left);
 }
 
 } // namespace
@@ -42,10 +50,11 @@ void Placements::pLines(int stepY) const
     ui::LineControl &form = *c_.line3[0];
     ui::LineControl &graph = *c_.line3[1];
     form.setX1(c_.shape1[0]->left() - 10.0f);
-    form.setX2(kGamenLeftOnForm);
+    form.setX2(gamenLeftOnForm());
     form.setY1(float(stepY + 1));
     form.setY2(float(stepY + 1));
-    setLine(&graph, 0, float(walk::graphX(stepY)), float(stepY - 97), float(stepY - 97));
+    const float y = float(walk::projectionY(stepY));
+    setLine(&graph, 0, float(walk::graphX(stepY)), y, y);
 }
 
 void Placements::qLines(int stepY) const
@@ -53,11 +62,11 @@ void Placements::qLines(int stepY) const
     ui::LineControl &form = *c_.line4[0];
     ui::LineControl &graph = *c_.line4[1];
     form.setX1(c_.shape1[1]->left() - 10.0f);
-    form.setX2(kGamenLeftOnForm);
+    form.setX2(gamenLeftOnForm());
     // Q's height one step earlier: 0.75 px below Q's marker top.
     form.setY1(qTopF(stepY + 1));
     form.setY2(qTopF(stepY + 1));
-    const float y = float(walk::qTop(stepY) - 97);
+    const float y = float(walk::projectionY(walk::qTop(stepY)));
     setLine(&graph, 0, float(walk::graphX(stepY)), y, y);
 }
 
@@ -66,9 +75,9 @@ void Placements::gapSegment(int stepY) const
     ui::LineControl &gap = *c_.line5;
     const float x = float(walk::graphX(stepY));
     gap.setX1(x);
-    gap.setY1(float(stepY - 97));
+    gap.setY1(float(walk::projectionY(stepY)));
     gap.setX2(x);
-    gap.setY2(float(walk::qTop(stepY) - 97));
+    gap.setY2(float(walk::projectionY(walk::qTop(stepY))));
 }
 
 void Placements::timeCursor(int stepY) const
@@ -81,15 +90,15 @@ void Placements::timeValue(const std::string &label, int stepY) const
 {
     c_.text2->setText(QString::fromStdString(label));
     c_.text2->setTop(510);
-    c_.text2->setLeft(float((600 - stepY) + 40));
+    c_.text2->setLeft(float(walk::graphX(stepY) - kTimeValueLeftOfCursor));
 }
 
 void Placements::gapValue(const std::string &label, int stepY) const
 {
     // 20 m per minute of walking, read back from the label the step shows.
     c_.text3->setText(QString::fromStdString(walk::NumberToText(walk::TextToNumber(label) * 20)));
-    c_.text3->setTop(float(((stepY - 96) + (walk::qTop(stepY) - 96)) / 2 - 14));
-    c_.text3->setLeft(float((600 - stepY) + 75));
+    c_.text3->setTop(float((walk::graphY(stepY) + walk::graphY(walk::qTop(stepY))) / 2 - 14));
+    c_.text3->setLeft(float(walk::graphX(stepY) + kGapValueRightOfSegment));
 }
 
 void Placements::parkPLines() const

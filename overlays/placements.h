@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formcontrols.h"
+#include "app/formcontrols.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 class Placements
 {
 public:
-    explicit Placements(const ui::FormControls &controls) : c_(controls) {}
+    explicit Placements(const FormControls &controls) : c_(controls) {}
 
     void pDot(int stepY) const;
     void qDot(int stepY) const;
@@ -28,5 +28,5 @@ public:
     void parkGapValue() const;
 
 private:
-    const ui::FormControls &c_;
+    const FormControls &c_;
 };

@@ -1,10 +1,10 @@
-#include "toggles.h"
+#include "overlays/toggles.h"
 
-#include "checkbox.h"
-#include "linecontrol.h"
-#include "shape.h"
-#include "textbox.h"
-#include "walkmodel.h"
+#include "sim/walkmodel.h"
+#include "ui/checkbox.h"
+#include "ui/linecontrol.h"
+#include "ui/shape.h"
+#include "ui/textbox.h"
 
 #include <algorithm>
 

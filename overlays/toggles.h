@@ -1,13 +1,13 @@
 #pragma once
 
-#include "placements.h"
+#include "overlays/placements.h"
 
 // The Click handlers of the overlay check boxes: a ticked box shows its overlay for the state on
 // screen, a cleared one parks it.
 class Toggles
 {
 public:
-    Toggles(const ui::FormControls &controls, ui::FormState &state)
+    Toggles(const FormControls &controls, FormState &state)
         : c_(controls), state_(state), place_(controls)
     {
     }
@@ -27,7 +27,7 @@ private:
     int pStep() const;
     int qStep() const;
 
-    const ui::FormControls &c_;
-    ui::FormState &state_;
+    const FormControls &c_;
+    FormState &state_;
     Placements place_;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "formcontrols.h"
+#include "sim/runhost.h"
+#include "ui/pacedwait.h"
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -12,22 +12,13 @@ class Clock;
 class EventPump;
 } // namespace ui
 
-// Which overlay blocks a step of a run updates.
-enum class StepForm { OneWalker, TwoWalkerPhase1, TwoWalkerPhase2 };
-
 // The four runs, "次" and the paced wait between steps. A run is a counting loop on stepY inside
 // a Click handler; it hands control back to the window only while it waits or pauses, so every
 // other handler, another run included, can run nested there.
 class RunDriver
 {
 public:
-    struct Hooks {
-        std::function<void()> reset;
-        std::function<void(StepForm form, const std::string &label)> overlayStep;
-    };
-
-    RunDriver(const ui::FormControls &controls, ui::FormState &state, ui::Clock &clock,
-              ui::EventPump &pump, Hooks hooks);
+    RunDriver(RunHost &host, RunState &state, ui::Clock &clock, ui::EventPump &pump);
 
     void runAutomaticP() { run(false, false); }
     void runAutomaticPQ() { run(true, false); }
@@ -36,10 +27,6 @@ public:
     // The Click of Command6 "次".
     void next() { state_.nextFlag = 1; }
 
-    // Waits at least ms milliseconds, handling window events meanwhile; returns at once, without
-    // handling any, for ms of 0 or less.
-    void WaitMs(std::int32_t ms);
-
 private:
     void run(bool twoWalkers, bool manual);
     // Each returns false once the window has ended, so that no further step is drawn.
@@ -47,11 +34,9 @@ private:
     bool phaseTwo(bool manual);
     bool countDown(int from, int to, const std::function<bool()> &body);
     bool delayAndPause(const std::string &label, bool manual, double endValue);
-    bool ended() const;
 
-    const ui::FormControls &controls_;
-    ui::FormState &state_;
-    ui::Clock &clock_;
+    RunHost &host_;
+    RunState &state_;
     ui::EventPump &pump_;
-    Hooks hooks_;
+    ui::PacedWait wait_;
 };

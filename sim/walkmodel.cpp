@@ -1,4 +1,4 @@
-#include "walkmodel.h"
+#include "sim/walkmodel.h"
 
 #include <charconv>
 #include <cmath>
@@ -11,13 +11,11 @@ namespace walk
 namespace
 {
 
-constexpr int startStep = 600;
-
 // 64-bit intermediates give the same whole-number results as int for every step value, and stay
 // defined if a caller ever passes an extreme int.
 std::int64_t stepsWalked(int stepY)
 {
-    return std::int64_t{startStep} - stepY;
+    return std::int64_t{kStartStep} - stepY;
 }
 
 bool isBlank(char c)
@@ -83,17 +81,22 @@ std::string minutesLabel(int stepY)
 double qTop(int stepY)
 {
     const std::int64_t scaled = stepsWalked(stepY) * 3;
-    return startStep - static_cast<double>(scaled) / 4.0;
+    return kStartStep - static_cast<double>(scaled) / 4.0;
 }
 
 int graphX(int stepY)
 {
-    return static_cast<int>(stepsWalked(stepY) + 70);
+    return static_cast<int>(stepsWalked(stepY) + kGraphOriginX);
 }
 
 double graphY(double markerTop)
 {
-    return markerTop - 96;
+    return markerTop - kMarkerTopToGraphY;
+}
+
+double projectionY(double markerTop)
+{
+    return graphY(markerTop) - 1;
 }
 
 std::string NumberToText(double x)

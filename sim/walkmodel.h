@@ -19,6 +19,17 @@ using StepY = std::int16_t;
 inline constexpr int kStartStep = 600;
 inline constexpr int kPArrivalStep = 200;
 inline constexpr int kQLastStep = 67;
+// The minutes those two end steps show, where a manual run does not pause.
+inline constexpr double kPArrivalMinutes = 40;
+inline constexpr double kQLastMinutes = 53.3;
+
+// The graph's origin (0 minutes) lies at x 70 of gamen, 10 px per minute to the right. A marker's
+// top on the form maps to graph y 96 px higher; the projection lines run 1 px above the dots.
+inline constexpr int kGraphOriginX = 70;
+inline constexpr double kMarkerTopToGraphY = 96;
+
+// Which walkers a run's step moves: P alone, both until P arrives, then Q alone.
+enum class StepForm { OneWalker, TwoWalkerPhase1, TwoWalkerPhase2 };
 
 // Elapsed minutes for a step value, in tenths: (600 - s) / 10.
 double minutes(int stepY);
@@ -34,6 +45,9 @@ int graphX(int stepY);
 
 // Vertical graph position for a marker top edge.
 double graphY(double markerTop);
+
+// Height in gamen of the projection line from a marker with this top edge.
+double projectionY(double markerTop);
 
 // Number as printed in the classroom display: leading blank or "-", 15 significant digits,
 // no digit before the point below 1, exponent form only for very large or very small values.

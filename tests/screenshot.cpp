@@ -1,12 +1,12 @@
 // Paints the window offscreen after a full two-walker run with every overlay ticked, and saves it
 // (for the README):  make_screenshot docs/screenshot.png
-#include "appearance.h"
-#include "checkbox.h"
-#include "clock.h"
-#include "commandbutton.h"
-#include "eventpump.h"
-#include "form.h"
-#include "form1.h"
+#include "app/form1.h"
+#include "ui/appearance.h"
+#include "ui/checkbox.h"
+#include "ui/clock.h"
+#include "ui/commandbutton.h"
+#include "ui/eventpump.h"
+#include "ui/form.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     ui::SteadyClock clock;
     ui::QtEventPump pump;
     Form1 form(clock, pump);
-    const ui::FormControls &c = form.controls();
+    const FormControls &c = form.controls();
     for (int n = 1; n <= 6; ++n) {
         c.check[std::size_t(n)]->click();
     }

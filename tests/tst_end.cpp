@@ -1,8 +1,8 @@
-#include "formfixture.h"
+#include "tests/support/formfixture.h"
 
-#include "commandbutton.h"
-#include "shape.h"
-#include "textbox.h"
+#include "ui/commandbutton.h"
+#include "ui/shape.h"
+#include "ui/textbox.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
-#include "formfixture.h"
+#include "tests/support/formfixture.h"
 
-#include "checkbox.h"
-#include "classicfont.h"
-#include "commandbutton.h"
-#include "optionbutton.h"
-#include "picturebox.h"
-#include "textbox.h"
+#include "ui/checkbox.h"
+#include "ui/classicfont.h"
+#include "ui/commandbutton.h"
+#include "ui/optionbutton.h"
+#include "ui/picturebox.h"
+#include "ui/textbox.h"
 
 #include <QComboBox>
 #include <QInputMethodEvent>

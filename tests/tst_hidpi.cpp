@@ -1,6 +1,6 @@
-#include "formfixture.h"
+#include "tests/support/formfixture.h"
 
-#include "picturebox.h"
+#include "ui/picturebox.h"
 
 #include <QtTest>
 

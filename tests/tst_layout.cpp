@@ -1,16 +1,16 @@
-#include "formfixture.h"
+#include "tests/support/formfixture.h"
 
-#include "checkbox.h"
-#include "classicfont.h"
-#include "commandbutton.h"
-#include "frame.h"
-#include "imageitem.h"
-#include "label.h"
-#include "linecontrol.h"
-#include "optionbutton.h"
-#include "picturebox.h"
-#include "shape.h"
-#include "textbox.h"
+#include "ui/checkbox.h"
+#include "ui/classicfont.h"
+#include "ui/commandbutton.h"
+#include "ui/frame.h"
+#include "ui/imageitem.h"
+#include "ui/label.h"
+#include "ui/linecontrol.h"
+#include "ui/optionbutton.h"
+#include "ui/picturebox.h"
+#include "ui/shape.h"
+#include "ui/textbox.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -295,7 +295,7 @@ void TestLayout::focusOrderStartsAtGamen()
 
 void TestLayout::initialScreenIsTheResetOne()
 {
-    const ui::FormControls &c = f.c();
+    const FormControls &c = f.c();
     QCOMPARE(c.text1->text(), QString("0.0"));
     QVERIFY(!c.command[6]->isEnabled());
     QVERIFY(!c.shape3->isVisible());

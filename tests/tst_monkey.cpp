@@ -1,11 +1,11 @@
-#include "formfixture.h"
+#include "tests/support/formfixture.h"
 
-#include "checkbox.h"
-#include "commandbutton.h"
-#include "optionbutton.h"
-#include "picturebox.h"
-#include "shape.h"
-#include "textbox.h"
+#include "ui/checkbox.h"
+#include "ui/commandbutton.h"
+#include "ui/optionbutton.h"
+#include "ui/picturebox.h"
+#include "ui/shape.h"
+#include "ui/textbox.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -23,12 +23,34 @@ private slots:
     void randomUsersNeverBreakTheWindow();
 };
 
-namespace {
+namespace
+{
 
 const QStringList kTexts = {
-    "",   "20", "0",          "-5",          "2.5",  "abc",  "２０",           "1e10", "-1e300",
-    " ",  "05", "99999999999", "-99999999999", "40.0", " 53.3", "1,5",          "+3",   ".",
-    "-",  "01", QString(5000, '9'), QString(3000, QChar(0x3000)), "  12abc", "\t7",
+    "",
+    "20",
+    "0",
+    "-5",
+    "2.5",
+    "abc",
+    "２０",
+    "1e10",
+    "-1e300",
+    " ",
+    "05",
+    "99999999999",
+    "-99999999999",
+    "40.0",
+    " 53.3",
+    "1,5",
+    "+3",
+    ".",
+    "-",
+    "01",
+    QString(5000, '9'),
+    QString(3000, QChar(0x3000)),
+    "  12abc",
+    "\t7",
 };
 
 class Monkey
@@ -95,7 +117,7 @@ private:
 
     void act()
     {
-        const ui::FormControls &c = f_->c();
+        const FormControls &c = f_->c();
         const int kind = pick(100);
         if (kind < 6) {
             if (runDepth_ < 3) {
@@ -140,7 +162,7 @@ private:
 
     void type()
     {
-        const ui::FormControls &c = f_->c();
+        const FormControls &c = f_->c();
         const QString &text = kTexts[pick(int(kTexts.size()))];
         switch (pick(4)) {
         case 0:
@@ -163,7 +185,7 @@ private:
         if (!f_ || f_->form->window().isEnded()) {
             return;
         }
-        const ui::FormControls &c = f_->c();
+        const FormControls &c = f_->c();
         for (const ui::Shape *marker : c.shape1) {
             if (marker->top() < 200 || marker->top() > 600) {
                 fail(QStringLiteral("a marker left the track: Top %1").arg(marker->top()));

@@ -1,13 +1,13 @@
-#include "formfixture.h"
-#include "overlaysnapshot.h"
+#include "tests/support/formfixture.h"
+#include "tests/support/overlaysnapshot.h"
 
-#include "checkbox.h"
-#include "commandbutton.h"
-#include "linecontrol.h"
-#include "optionbutton.h"
-#include "picturebox.h"
-#include "shape.h"
-#include "textbox.h"
+#include "ui/checkbox.h"
+#include "ui/commandbutton.h"
+#include "ui/linecontrol.h"
+#include "ui/optionbutton.h"
+#include "ui/picturebox.h"
+#include "ui/shape.h"
+#include "ui/textbox.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -33,7 +33,7 @@ private slots:
 namespace
 {
 
-void tickAll(const ui::FormControls &c)
+void tickAll(const FormControls &c)
 {
     for (int n = 1; n <= 6; ++n) {
         c.check[std::size_t(n)]->click();
@@ -309,7 +309,7 @@ void TestOverlays::aBoxClearedDuringARunStaysParkedUntilTickedAgain()
     const QLineF parked(520, 32, 544, 32);
     QList<QLineF> cursorAt;
     f.pump.onPump = [&](int pump) {
-        const ui::FormControls &c = f.c();
+        const FormControls &c = f.c();
         if (pump == 100 || pump == 300) {
             c.check[3]->click();
         }

@@ -1,11 +1,11 @@
-#include "formfixture.h"
+#include "tests/support/formfixture.h"
 
-#include "commandbutton.h"
-#include "label.h"
-#include "optionbutton.h"
-#include "picturebox.h"
-#include "shape.h"
-#include "textbox.h"
+#include "ui/commandbutton.h"
+#include "ui/label.h"
+#include "ui/optionbutton.h"
+#include "ui/picturebox.h"
+#include "ui/shape.h"
+#include "ui/textbox.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -324,7 +324,7 @@ void TestPens::rightPressDuringAStrokeResetsAndGoesOnInThinRed()
     FormFixture f;
     QVERIFY(showWindow(f));
     Mouse mouse(f);
-    const ui::FormControls &c = f.c();
+    const FormControls &c = f.c();
     const QImage initial = c.gamen->image();
     c.option1[6]->click();
     mouse.press(Qt::LeftButton, QPoint(130, 200));
@@ -422,7 +422,7 @@ void TestPens::rightPressResetHidesTheEraserAndSelectsThinRed()
     FormFixture f;
     QVERIFY(showWindow(f));
     Mouse mouse(f);
-    const ui::FormControls &c = f.c();
+    const FormControls &c = f.c();
     c.option1[3]->click();
     mouse.drag({{300, 300}, {350, 300}});
     QVERIFY(c.shape3->isVisible());
@@ -482,7 +482,7 @@ void TestPens::strokesNeverCoverTheControlsInsideGamen()
     FormFixture f;
     QVERIFY(showWindow(f));
     Mouse mouse(f);
-    const ui::FormControls &c = f.c();
+    const FormControls &c = f.c();
     // Both rows of pens, their labels and Text2 lie across this path.
     const QList<QPoint> path = {{60, 16}, {350, 20}, {700, 20}};
     QList<std::pair<QString, QRect>> controls = {{"Text2", c.text2->geometry()}};

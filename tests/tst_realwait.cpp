@@ -1,6 +1,6 @@
-#include "clock.h"
-#include "eventpump.h"
-#include "form1.h"
+#include "ui/clock.h"
+#include "ui/eventpump.h"
+#include "ui/pacedwait.h"
 
 #include <QTimer>
 #include <QtTest>
@@ -37,7 +37,7 @@ std::int64_t cpuNs()
 
 void TestRealWait::waitHandlesEventsAndSleepsForTheWholeTime()
 {
-    Form1 form(clock_, pump_);
+    const ui::PacedWait wait(clock_, pump_);
     bool handled = false;
     QTimer posted;
     posted.setSingleShot(true);
@@ -47,7 +47,7 @@ void TestRealWait::waitHandlesEventsAndSleepsForTheWholeTime()
     constexpr std::int32_t waitMs = 40;
     const std::int64_t cpuStart = cpuNs();
     const std::int64_t start = clock_.nowNs();
-    form.runs().WaitMs(waitMs);
+    wait.WaitMs(waitMs, [] { return false; });
     const std::int64_t wall = clock_.nowNs() - start;
     const std::int64_t cpu = cpuNs() - cpuStart;
 
@@ -69,7 +69,7 @@ void TestRealWait::nonPositiveWaitReturnsAtOnceWithoutHandlingEvents_data()
 void TestRealWait::nonPositiveWaitReturnsAtOnceWithoutHandlingEvents()
 {
     QFETCH(int, ms);
-    Form1 form(clock_, pump_);
+    const ui::PacedWait wait(clock_, pump_);
     bool handled = false;
     QTimer posted;
     posted.setSingleShot(true);
@@ -77,7 +77,7 @@ void TestRealWait::nonPositiveWaitReturnsAtOnceWithoutHandlingEvents()
     posted.start(0);
 
     const std::int64_t start = clock_.nowNs();
-    form.runs().WaitMs(ms);
+    wait.WaitMs(ms, [] { return false; });
     const std::int64_t wall = clock_.nowNs() - start;
     QVERIFY(!handled);
     // Generous, so that a loaded machine cannot fail it; not handling the event is the real proof.

@@ -1,12 +1,12 @@
-#include "formfixture.h"
+#include "tests/support/formfixture.h"
 
-#include "checkbox.h"
-#include "commandbutton.h"
-#include "linecontrol.h"
-#include "optionbutton.h"
-#include "picturebox.h"
-#include "shape.h"
-#include "textbox.h"
+#include "ui/checkbox.h"
+#include "ui/commandbutton.h"
+#include "ui/linecontrol.h"
+#include "ui/optionbutton.h"
+#include "ui/picturebox.h"
+#include "ui/shape.h"
+#include "ui/textbox.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -39,7 +39,7 @@ struct Snapshot {
 
     static Snapshot of(FormFixture &f)
     {
-        const ui::FormControls &c = f.c();
+        const FormControls &c = f.c();
         Snapshot s{c.gamen->image(),          c.text1->text(),       f.state().stepY,
                    f.state().nextFlag,        f.state().penColor,    c.gamen->drawWidth(),
                    c.command[6]->isEnabled(), c.shape3->isVisible(), {}};
@@ -80,7 +80,7 @@ void TestReset::resetTwiceLeavesWhatResetOnceLeaves()
 void TestReset::resetRestoresTheRestPositions()
 {
     FormFixture f;
-    const ui::FormControls &c = f.c();
+    const FormControls &c = f.c();
     c.text3->setTop(300);
     c.line4[0]->setX1(10);
     c.line3[1]->setX1(10);
@@ -98,7 +98,7 @@ void TestReset::resetRestoresTheRestPositions()
 void TestReset::resetKeepsTicksSpeedAndValueTexts()
 {
     FormFixture f;
-    const ui::FormControls &c = f.c();
+    const FormControls &c = f.c();
     c.check[5]->setChecked(true);
     c.combo1->setEditText("05");
     c.text2->setText(" 40.0");
@@ -122,7 +122,7 @@ void TestReset::resetSelectsTheThinRedPenWhateverWasChosen()
 {
     QFETCH(int, chosen);
     FormFixture f;
-    const ui::FormControls &c = f.c();
+    const FormControls &c = f.c();
     c.option1[std::size_t(chosen)]->click();
     f.form->reset();
     QVERIFY(c.option1[0]->isChecked());

@@ -1,12 +1,12 @@
-#include "formfixture.h"
-#include "overlaysnapshot.h"
+#include "tests/support/formfixture.h"
+#include "tests/support/overlaysnapshot.h"
 
-#include "checkbox.h"
-#include "commandbutton.h"
-#include "linecontrol.h"
-#include "picturebox.h"
-#include "shape.h"
-#include "textbox.h"
+#include "ui/checkbox.h"
+#include "ui/commandbutton.h"
+#include "ui/linecontrol.h"
+#include "ui/picturebox.h"
+#include "ui/shape.h"
+#include "ui/textbox.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -40,7 +40,7 @@ namespace
 {
 
 // A user's click on the box, which runs its Click handler.
-void clickBox(const ui::FormControls &c, int box)
+void clickBox(const FormControls &c, int box)
 {
     QTest::mouseClick(c.check[std::size_t(box)], Qt::LeftButton);
 }
@@ -69,7 +69,7 @@ void TestToggles::tickingWhileBothWalkersStandAtTheStartDrawsNothing()
     QFETCH(int, command);
     FormFixture f;
     f.form->window().show();
-    const ui::FormControls &c = f.c();
+    const FormControls &c = f.c();
     std::optional<int> stepYBefore;
     const auto tickEach = [&] {
         stepYBefore = f.state().stepY;
@@ -103,7 +103,7 @@ void TestToggles::clearingTheValueBoxesWritesTheirRestTexts()
 {
     FormFixture f;
     f.form->window().show();
-    const ui::FormControls &c = f.c();
+    const FormControls &c = f.c();
     for (int box : {4, 6}) {
         clickBox(c, box);
     }
@@ -201,7 +201,7 @@ void TestToggles::tickingDuringAManualPauseShowsThePausedStep()
 
     FormFixture f;
     f.form->window().show();
-    const ui::FormControls &c = f.c();
+    const FormControls &c = f.c();
     std::optional<Overlays> seen;
     int stepYSeen = 0;
     f.pump.onPump = [&](int) {
@@ -257,7 +257,7 @@ void TestToggles::tickingWhileQWalksOnAloneKeepsPAtItsArrival()
 
     FormFixture f;
     f.form->window().show();
-    const ui::FormControls &c = f.c();
+    const FormControls &c = f.c();
     std::optional<Overlays> seen;
     int stepYSeen = 0;
     f.pump.onPump = [&](int) {
@@ -312,7 +312,7 @@ void TestToggles::tickingAfterAFinishedTwoWalkerRunShowsItsLastStep()
 
     FormFixture f;
     f.form->window().show();
-    const ui::FormControls &c = f.c();
+    const FormControls &c = f.c();
     c.command[2]->click();
     QCOMPARE(f.state().stepY, 66);
 
@@ -364,7 +364,7 @@ void TestToggles::fortyTypedIntoTheTimeBoxEndsAPausedOneWalkerRun()
 {
     FormFixture f;
     f.form->window().show();
-    const ui::FormControls &c = f.c();
+    const FormControls &c = f.c();
     bool ticked = false;
     f.pump.onPump = [&](int) {
         if (!ticked && c.command[6]->isEnabled() && c.text1->text() == " 10.0") {
@@ -390,7 +390,7 @@ void TestToggles::theDotsBoxChangesNothingOnScreen()
 {
     FormFixture f;
     f.form->window().show();
-    const ui::FormControls &c = f.c();
+    const FormControls &c = f.c();
     for (int box : {1, 2, 3, 4, 6}) {
         clickBox(c, box);
     }

@@ -1,4 +1,4 @@
-#include "walkmodel.h"
+#include "sim/walkmodel.h"
 
 #include <QString>
 #include <QTest>

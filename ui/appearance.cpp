@@ -1,6 +1,6 @@
-#include "appearance.h"
+#include "ui/appearance.h"
 
-#include "classicfont.h"
+#include "ui/classicfont.h"
 
 #include <QApplication>
 

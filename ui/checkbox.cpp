@@ -1,4 +1,4 @@
-#include "checkbox.h"
+#include "ui/checkbox.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

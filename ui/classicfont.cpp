@@ -1,4 +1,4 @@
-#include "classicfont.h"
+#include "ui/classicfont.h"
 
 #include <QFontDatabase>
 #include <QStringList>

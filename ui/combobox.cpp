@@ -1,4 +1,4 @@
-#include "combobox.h"
+#include "ui/combobox.h"
 
 #include <QLineEdit>
 #include <QValidator>

@@ -1,6 +1,6 @@
-#include "commandbutton.h"
+#include "ui/commandbutton.h"
 
-#include "bevel.h"
+#include "ui/bevel.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "eventpump.h"
+#include "ui/eventpump.h"
 
 #include <QCoreApplication>
 

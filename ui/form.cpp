@@ -1,4 +1,4 @@
-#include "form.h"
+#include "ui/form.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -9,7 +9,6 @@ namespace ui
 
 Form::Form(const QString &caption, QSize clientSize, QColor backColor) : backColor_(backColor)
 {
-    setObjectName("Form1");
     setWindowTitle(caption);
     setFixedSize(clientSize);
     setAttribute(Qt::WA_OpaquePaintEvent);

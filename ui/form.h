@@ -1,6 +1,6 @@
 #pragma once
 
-#include "itemlayer.h"
+#include "ui/itemlayer.h"
 
 #include <QWidget>
 

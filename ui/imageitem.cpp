@@ -1,4 +1,4 @@
-#include "imageitem.h"
+#include "ui/imageitem.h"
 
 #include <QPainter>
 

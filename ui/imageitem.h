@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lightweight.h"
+#include "ui/lightweight.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
-#include "itemlayer.h"
+#include "ui/itemlayer.h"
 
-#include "lightweight.h"
+#include "ui/lightweight.h"
 
 #include <QPainter>
 #include <QWidget>

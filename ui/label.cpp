@@ -1,4 +1,4 @@
-#include "label.h"
+#include "ui/label.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "linecontrol.h"
+#include "ui/linecontrol.h"
 
 #include <QPainter>
 

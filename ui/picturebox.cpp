@@ -1,6 +1,6 @@
-#include "picturebox.h"
+#include "ui/picturebox.h"
 
-#include "classicfont.h"
+#include "ui/classicfont.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

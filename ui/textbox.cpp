@@ -1,6 +1,6 @@
-#include "textbox.h"
+#include "ui/textbox.h"
 
-#include "bevel.h"
+#include "ui/bevel.h"
 
 #include <QPainter>
 #include <cmath>

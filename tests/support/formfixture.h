@@ -1,10 +1,10 @@
 #pragma once
 
-#include "appearance.h"
-#include "form.h"
-#include "form1.h"
-#include "scriptedpump.h"
-#include "virtualclock.h"
+#include "app/form1.h"
+#include "tests/support/scriptedpump.h"
+#include "tests/support/virtualclock.h"
+#include "ui/appearance.h"
+#include "ui/form.h"
 
 #include <QApplication>
 #include <QImage>
@@ -24,8 +24,8 @@ struct FormFixture {
         pump.onExhausted = [this] { form->end(); };
     }
 
-    const ui::FormControls &c() const { return form->controls(); }
-    ui::FormState &state() { return form->state(); }
+    const FormControls &c() const { return form->controls(); }
+    FormState &state() { return form->state(); }
 
     // The window as shown, or gamen's client area, painted offscreen.
     QImage grabWindow() const { return form->window().grab().toImage(); }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "commandbutton.h"
-#include "formfixture.h"
-#include "linecontrol.h"
-#include "textbox.h"
+#include "tests/support/formfixture.h"
+#include "ui/commandbutton.h"
+#include "ui/linecontrol.h"
+#include "ui/textbox.h"
 
 #include <QLineF>
 #include <QMetaType>
@@ -23,7 +23,7 @@ struct Overlays {
         return QLineF(line->x1(), line->y1(), line->x2(), line->y2());
     }
 
-    static Overlays of(const ui::FormControls &c)
+    static Overlays of(const FormControls &c)
     {
         return {lineOf(c.line3[0]), lineOf(c.line3[1]),
                 lineOf(c.line4[0]), lineOf(c.line4[1]),

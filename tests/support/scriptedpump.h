@@ -1,7 +1,7 @@
 #pragma once
 
-#include "eventpump.h"
-#include "virtualclock.h"
+#include "tests/support/virtualclock.h"
+#include "ui/eventpump.h"
 
 #include <functional>
 
