@@ -75,25 +75,19 @@ void Form1::connectHandlers()
     const FormControls &c = controls_;
     QObject::connect(c.command[3], &QPushButton::clicked, window_.get(), [this] { reset(); });
     QObject::connect(c.end, &QPushButton::clicked, window_.get(), [this] { end(); });
+    // clang-format off
     const std::array<std::pair<int, void (RunDriver::*)()>, 5> runButtons = {{
-        {1, &RunDriver::runAutomaticP},
-        {2, &RunDriver::runAutomaticPQ},
-        {4, &RunDriver::runManualP},
-        {5, &RunDriver::runManualPQ},
-        {6, &RunDriver::next},
-    }};
+        {1, &RunDriver::runAutomaticP}, {2, &RunDriver::runAutomaticPQ},
+        {4, &RunDriver::runManualP}, {5, &RunDriver::runManualPQ}, {6, &RunDriver::next}}};
+    // Check5 has no handler: it only decides whether later steps draw dots.
+    const std::array<std::pair<int, void (Toggles::*)() const>, 5> toggleBoxes = {{
+        {1, &Toggles::check1}, {2, &Toggles::check2}, {3, &Toggles::check3},
+        {4, &Toggles::check4}, {6, &Toggles::check6}}};
+    // clang-format on
     for (const auto &[number, handler] : runButtons) {
         QObject::connect(c.command[std::size_t(number)], &QPushButton::clicked, window_.get(),
                          [this, handler] { (runs_.*handler)(); });
     }
-    // Check5 has no handler: it only decides whether later steps draw dots.
-    const std::array<std::pair<int, void (Toggles::*)() const>, 5> toggleBoxes = {{
-        {1, &Toggles::check1},
-        {2, &Toggles::check2},
-        {3, &Toggles::check3},
-        {4, &Toggles::check4},
-        {6, &Toggles::check6},
-    }};
     for (const auto &[number, handler] : toggleBoxes) {
         QObject::connect(c.check[std::size_t(number)], &QCheckBox::clicked, window_.get(),
                          [this, handler] { (toggles_.*handler)(); });

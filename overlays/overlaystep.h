@@ -16,10 +16,7 @@ public:
     void operator()(walk::StepForm form, const std::string &label) const;
 
 private:
-    bool ticked(int check) const;
-    void oneWalker(int stepY, const std::string &label) const;
-    void twoWalkerPhase1(int stepY, const std::string &label) const;
-    void twoWalkerPhase2(int stepY, const std::string &label) const;
+    void draw(int block, int stepY, const std::string &label) const;
 
     const FormControls &c_;
     const FormState &state_;

@@ -33,6 +33,19 @@ float gamenLeftOnForm()
     return float(layout::design("gamen").box.left);
 }
 
+// A walker's projection lines: on the form from left of its marker to gamen, at the height of
+// the marker's top one step earlier; in gamen across to the graph point of its top now.
+void projection(ui::LineControl &form, ui::LineControl &graph, const ui::Shape &marker, float formY,
+                double markerTop, int stepY)
+{
+    form.setX1(marker.left() - 10.0f);
+    form.setX2(gamenLeftOnForm());
+    form.setY1(formY);
+    form.setY2(formY);
+    const float y = float(walk::projectionY(markerTop));
+    setLine(&graph, 0, float(walk::graphX(stepY)), y, y);
+}
+
 } // namespace
 
 void Placements::pDot(int stepY) const
@@ -47,27 +60,13 @@ void Placements::qDot(int stepY) const
 
 void Placements::pLines(int stepY) const
 {
-    ui::LineControl &form = *c_.line3[0];
-    ui::LineControl &graph = *c_.line3[1];
-    form.setX1(c_.shape1[0]->left() - 10.0f);
-    form.setX2(gamenLeftOnForm());
-    form.setY1(float(stepY + 1));
-    form.setY2(float(stepY + 1));
-    const float y = float(walk::projectionY(stepY));
-    setLine(&graph, 0, float(walk::graphX(stepY)), y, y);
+    projection(*c_.line3[0], *c_.line3[1], *c_.shape1[0], float(stepY + 1), stepY, stepY);
 }
 
 void Placements::qLines(int stepY) const
 {
-    ui::LineControl &form = *c_.line4[0];
-    ui::LineControl &graph = *c_.line4[1];
-    form.setX1(c_.shape1[1]->left() - 10.0f);
-    form.setX2(gamenLeftOnForm());
-    // Q's height one step earlier: 0.75 px below Q's marker top.
-    form.setY1(qTopF(stepY + 1));
-    form.setY2(qTopF(stepY + 1));
-    const float y = float(walk::projectionY(walk::qTop(stepY)));
-    setLine(&graph, 0, float(walk::graphX(stepY)), y, y);
+    projection(*c_.line4[0], *c_.line4[1], *c_.shape1[1], qTopF(stepY + 1), walk::qTop(stepY),
+               stepY);
 }
 
 void Placements::gapSegment(int stepY) const

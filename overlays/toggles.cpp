@@ -29,9 +29,18 @@ double Toggles::text1Value() const
 void Toggles::fortyMinuteCorrection() const
 {
     // A one-walker run leaves the counter one step past P's arrival while the screen shows it.
-    if (text1Value() == 40) {
+    if (text1Value() == walk::kPArrivalMinutes) {
         state_.stepY = kPArrivalStep;
     }
+}
+
+bool Toggles::followsScreen(int walker) const
+{
+    if (!hasLeft(walker)) {
+        return false;
+    }
+    fortyMinuteCorrection();
+    return true;
 }
 
 // Once P has arrived in a two-walker run, the counter goes on with Q's time, and after the run it
@@ -60,12 +69,10 @@ void Toggles::check1() const
         place_.parkQLines();
         return;
     }
-    if (hasLeft(0)) {
-        fortyMinuteCorrection();
+    if (followsScreen(0)) {
         place_.pLines(pStep());
     }
-    if (hasLeft(1)) {
-        fortyMinuteCorrection();
+    if (followsScreen(1)) {
         place_.qLines(qStep());
     }
 }
@@ -74,22 +81,16 @@ void Toggles::check2() const
 {
     if (!ticked(2)) {
         place_.parkGapSegment();
-        return;
+    } else if (hasLeft(1)) {
+        place_.gapSegment(text1Value() >= walk::kPArrivalMinutes ? kPArrivalStep : state_.stepY);
     }
-    if (!hasLeft(1)) {
-        return;
-    }
-    place_.gapSegment(text1Value() >= 40 ? kPArrivalStep : state_.stepY);
 }
 
 void Toggles::check3() const
 {
     if (!ticked(3)) {
         place_.parkTimeCursor();
-        return;
-    }
-    if (hasLeft(0)) {
-        fortyMinuteCorrection();
+    } else if (followsScreen(0)) {
         place_.timeCursor(qStep());
     }
 }
@@ -101,8 +102,7 @@ void Toggles::check4() const
         c_.text2->setText("0.0");
         return;
     }
-    if (hasLeft(0)) {
-        fortyMinuteCorrection();
+    if (followsScreen(0)) {
         place_.timeValue(c_.text1->text().toStdString(), qStep());
     }
 }
@@ -117,7 +117,7 @@ void Toggles::check6() const
     if (!hasLeft(1)) {
         return;
     }
-    if (text1Value() >= 40) {
+    if (text1Value() >= walk::kPArrivalMinutes) {
         // The gap stops growing when P arrives.
         place_.gapValue(walk::minutesLabel(kPArrivalStep), kPArrivalStep);
     } else {

@@ -23,6 +23,8 @@ private:
     bool hasLeft(int walker) const;
     double text1Value() const;
     void fortyMinuteCorrection() const;
+    // Whether the walker has left the start, so that its overlay follows the step on screen.
+    bool followsScreen(int walker) const;
     bool qAloneAfterPArrived() const;
     int pStep() const;
     int qStep() const;

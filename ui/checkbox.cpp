@@ -8,14 +8,14 @@ namespace ui
 {
 
 CheckBox::CheckBox(QWidget *parent, const QString &caption, QColor backColor)
-    : QCheckBox(caption, parent), backColor_(backColor)
+    : QCheckBox(caption, parent), BackColor(backColor)
 {
 }
 
 void CheckBox::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
-    painter.fillRect(rect(), backColor_);
+    painter.fillRect(rect(), backColor());
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);

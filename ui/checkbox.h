@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/backcolor.h"
+
 #include <QCheckBox>
 
 namespace ui
@@ -7,7 +9,7 @@ namespace ui
 
 // A check box that shows only its box: the caption is kept (for reading) but never painted, as
 // the narrow classic check boxes cut it off.
-class CheckBox : public QCheckBox
+class CheckBox : public QCheckBox, public BackColor
 {
     Q_OBJECT
 
@@ -15,13 +17,9 @@ public:
     CheckBox(QWidget *parent, const QString &caption, QColor backColor);
 
     int value() const { return isChecked() ? 1 : 0; }
-    QColor backColor() const { return backColor_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    QColor backColor_;
 };
 
 } // namespace ui

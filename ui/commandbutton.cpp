@@ -8,7 +8,7 @@ namespace ui
 {
 
 CommandButton::CommandButton(QWidget *parent, const QString &caption, QColor backColor)
-    : QPushButton(caption, parent), backColor_(backColor)
+    : QPushButton(caption, parent), BackColor(backColor)
 {
 }
 
@@ -16,14 +16,14 @@ void CommandButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect face = rect();
-    painter.fillRect(face, backColor_);
+    painter.fillRect(face, backColor());
     const bool down = isDown();
     if (down) {
         drawBevel(painter, face, Qt::black, Qt::white);
-        drawBevel(painter, face.adjusted(1, 1, -1, -1), QColor(128, 128, 128), backColor_);
+        drawBevel(painter, face.adjusted(1, 1, -1, -1), QColor(128, 128, 128), backColor());
     } else {
         drawBevel(painter, face, Qt::white, Qt::black);
-        drawBevel(painter, face.adjusted(1, 1, -1, -1), backColor_, QColor(128, 128, 128));
+        drawBevel(painter, face.adjusted(1, 1, -1, -1), backColor(), QColor(128, 128, 128));
     }
     const QRect caption = face.translated(down ? 1 : 0, down ? 1 : 0);
     painter.setFont(font());

@@ -7,14 +7,14 @@ namespace ui
 {
 
 Frame::Frame(QWidget *parent, QString caption, QColor backColor)
-    : QWidget(parent), caption_(std::move(caption)), backColor_(backColor)
+    : QWidget(parent), BackColor(backColor), caption_(std::move(caption))
 {
 }
 
 void Frame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), backColor_);
+    painter.fillRect(rect(), backColor());
     const QFontMetrics metrics(font());
     // The border runs through the middle of the caption's line, as classic frames draw it.
     const QRect border = rect().adjusted(0, metrics.height() / 2, -2, -2);
@@ -23,7 +23,7 @@ void Frame::paintEvent(QPaintEvent *)
     painter.setPen(Qt::white);
     painter.drawRect(border.translated(1, 1));
     const QRect caption(8, 0, metrics.horizontalAdvance(caption_) + 2, metrics.height());
-    painter.fillRect(caption, backColor_);
+    painter.fillRect(caption, backColor());
     painter.setPen(Qt::black);
     painter.drawText(caption, Qt::AlignCenter, caption_);
 }

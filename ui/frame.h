@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/backcolor.h"
+
 #include <QWidget>
 
 namespace ui
@@ -7,7 +9,7 @@ namespace ui
 
 // A frame that groups buttons: its back colour, an etched border and the caption at the top
 // left, drawn the same on every style.
-class Frame : public QWidget
+class Frame : public QWidget, public BackColor
 {
     Q_OBJECT
 
@@ -15,14 +17,12 @@ public:
     Frame(QWidget *parent, QString caption, QColor backColor);
 
     const QString &caption() const { return caption_; }
-    QColor backColor() const { return backColor_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QString caption_;
-    QColor backColor_;
 };
 
 } // namespace ui

@@ -13,7 +13,7 @@ constexpr int kCaptionGap = 4;
 } // namespace
 
 OptionButton::OptionButton(QWidget *parent, const QString &caption, int index, QColor backColor)
-    : QRadioButton(caption, parent), index_(index), backColor_(backColor)
+    : QRadioButton(caption, parent), BackColor(backColor), index_(index)
 {
     connect(this, &QRadioButton::clicked, this, [this] { emit optionClicked(index_); });
 }
@@ -35,7 +35,7 @@ void OptionButton::paintEvent(QPaintEvent *)
 {
     // Drawn here rather than by the style, which paints its own face colour, not the back colour.
     QStylePainter painter(this);
-    painter.fillRect(rect(), backColor_);
+    painter.fillRect(rect(), backColor());
     QStyleOptionButton option;
     initStyleOption(&option);
     const QSize box =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/backcolor.h"
+
 #include <QRadioButton>
 
 namespace ui
@@ -8,7 +10,7 @@ namespace ui
 // A member of an option-button array. All option buttons of one container form one group. As a
 // classic option button, its whole box is its own: a left press anywhere in it selects it, and no
 // press inside it ever reaches the container.
-class OptionButton : public QRadioButton
+class OptionButton : public QRadioButton, public BackColor
 {
     Q_OBJECT
 
@@ -16,7 +18,6 @@ public:
     OptionButton(QWidget *parent, const QString &caption, int index, QColor backColor);
 
     int index() const { return index_; }
-    QColor backColor() const { return backColor_; }
     // Selecting by program raises Click too, even when the button was already selected.
     void setValue(bool selected);
 
@@ -29,7 +30,6 @@ protected:
 
 private:
     int index_;
-    QColor backColor_;
 };
 
 } // namespace ui
