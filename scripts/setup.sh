@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(qt6-base-dev libgl-dev cmake g++ make fonts-ipafont-gothic xvfb xdotool python3 desktop-file-utils)
+packages=(qt6-base-dev libgl-dev cmake g++ make fonts-ipafont-gothic xvfb xdotool python3 desktop-file-utils
+    dpkg-dev file lintian appstream)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
