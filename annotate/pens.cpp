@@ -1,4 +1,4 @@
-#include "annotate/pens.h"
+#include "pens.h"
 
 #include "ui/palette.h"
 #include "ui/picturebox.h"

@@ -1,4 +1,4 @@
-#include "app/controlregistry.h"
+#include "controlregistry.h"
 
 #include "ui/checkbox.h"
 #include "ui/classicfont.h"

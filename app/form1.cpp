@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "form1.h"
 
 #include "app/layout.h"
 #include "sim/walkmodel.h"

@@ -1,4 +1,4 @@
-#include "app/presenterkeys.h"
+#include "presenterkeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "overlays/overlaystep.h"
+#include "overlaystep.h"
 
 #include "ui/checkbox.h"
 #include "ui/picturebox.h"

@@ -1,4 +1,4 @@
-#include "overlays/placements.h"
+#include "placements.h"
 
 #include "app/layout.h"
 #include "sim/walkmodel.h"

@@ -1,4 +1,4 @@
-#include "overlays/toggles.h"
+#include "toggles.h"
 
 #include "sim/walkmodel.h"
 #include "ui/checkbox.h"

@@ -1,4 +1,4 @@
-#include "sim/rundriver.h"
+#include "rundriver.h"
 
 #include "sim/walkmodel.h"
 #include "ui/eventpump.h"

@@ -1,4 +1,4 @@
-#include "sim/walkmodel.h"
+#include "walkmodel.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/appearance.h"
+#include "appearance.h"
 
 #include "ui/classicfont.h"
 

@@ -1,4 +1,4 @@
-#include "ui/bevel.h"
+#include "bevel.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ui/checkbox.h"
+#include "checkbox.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

@@ -1,4 +1,4 @@
-#include "ui/classicfont.h"
+#include "classicfont.h"
 
 #include <QFontDatabase>
 #include <QStringList>

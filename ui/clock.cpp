@@ -1,4 +1,4 @@
-#include "ui/clock.h"
+#include "clock.h"
 
 #include <chrono>
 

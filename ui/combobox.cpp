@@ -1,4 +1,4 @@
-#include "ui/combobox.h"
+#include "combobox.h"
 
 #include <QLineEdit>
 #include <QValidator>

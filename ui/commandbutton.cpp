@@ -1,4 +1,4 @@
-#include "ui/commandbutton.h"
+#include "commandbutton.h"
 
 #include "ui/bevel.h"
 

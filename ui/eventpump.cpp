@@ -1,4 +1,4 @@
-#include "ui/eventpump.h"
+#include "eventpump.h"
 
 #include <QCoreApplication>
 

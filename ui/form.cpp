@@ -1,4 +1,4 @@
-#include "ui/form.h"
+#include "form.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

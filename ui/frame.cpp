@@ -1,4 +1,4 @@
-#include "ui/frame.h"
+#include "frame.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/imageitem.h"
+#include "imageitem.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ui/itemlayer.h"
+#include "itemlayer.h"
 
 #include "ui/lightweight.h"
 

@@ -1,4 +1,4 @@
-#include "ui/label.h"
+#include "label.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/linecontrol.h"
+#include "linecontrol.h"
 
 #include <QPainter>
 

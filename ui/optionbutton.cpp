@@ -1,4 +1,4 @@
-#include "ui/optionbutton.h"
+#include "optionbutton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

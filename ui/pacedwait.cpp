@@ -1,4 +1,4 @@
-#include "ui/pacedwait.h"
+#include "pacedwait.h"
 
 #include "ui/clock.h"
 #include "ui/eventpump.h"

@@ -1,4 +1,4 @@
-#include "ui/palette.h"
+#include "palette.h"
 
 #include <array>
 

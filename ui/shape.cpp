@@ -1,4 +1,4 @@
-#include "ui/shape.h"
+#include "shape.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ui/textbox.h"
+#include "textbox.h"
 
 #include "ui/bevel.h"
 

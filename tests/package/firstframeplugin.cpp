@@ -1,4 +1,4 @@
-#include "tests/package/firstframeplugin.h"
+#include "firstframeplugin.h"
 
 #include "tests/package/firstframewatcher.h"
 

@@ -1,4 +1,4 @@
-#include "tests/package/firstframewatcher.h"
+#include "firstframewatcher.h"
 
 #include <QCoreApplication>
 #include <QImage>
