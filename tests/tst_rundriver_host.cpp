@@ -1,0 +1,220 @@
+#include "sim/rundriver.h"
+#include "tests/support/scriptedpump.h"
+#include "tests/support/virtualclock.h"
+
+#include <QtTest>
+
+#include <vector>
+
+// The run driver on its own: a small host that records what a run shows, a virtual clock and a
+// scripted pump that acts from inside the run's waits.
+class TestRunDriver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyRunShowsItsStepsInOrder_data();
+    void everyRunShowsItsStepsInOrder();
+    void manualRunsStopEveryFiveMinutesButNotAtTheirEnd_data();
+    void manualRunsStopEveryFiveMinutesButNotAtTheirEnd();
+    void eachStepWaitsTheSpeedBoxMilliseconds_data();
+    void eachStepWaitsTheSpeedBoxMilliseconds();
+    void anEndedWindowStopsTheRunAtOnce_data();
+    void anEndedWindowStopsTheRunAtOnce();
+    void resetInAWaitEndsTheCountAfterThatStep();
+};
+
+namespace
+{
+
+struct Shown {
+    walk::StepForm form;
+    std::string label;
+    int stepY;
+};
+
+class FakeHost : public RunHost
+{
+public:
+    explicit FakeHost(RunState &state) : state_(state) {}
+
+    // Like the window's reset: the grid drawing leaves the counter at 5, the flag is set.
+    void reset() override
+    {
+        ++resets;
+        state_.stepY = 5;
+        state_.nextFlag = 1;
+    }
+    void showStep(walk::StepForm form, const std::string &label) override
+    {
+        shown.push_back({form, label, state_.stepY});
+    }
+    std::string delayText() const override { return delay; }
+    void setNextEnabled(bool enabled) override { nextEnabled = enabled; }
+    bool isEnded() const override { return ended; }
+
+    std::vector<Shown> shown;
+    std::string delay = "0";
+    bool nextEnabled = false;
+    bool ended = false;
+    int resets = 0;
+
+private:
+    RunState &state_;
+};
+
+// A driver with its host, clock and pump.
+struct Bench {
+    RunState state;
+    FakeHost host{state};
+    VirtualClock clock;
+    ScriptedPump pump{clock};
+    RunDriver driver{host, state, clock, pump};
+
+    Bench()
+    {
+        pump.onExhausted = [this] { host.ended = true; };
+    }
+};
+
+using Run = void (RunDriver::*)();
+
+} // namespace
+
+Q_DECLARE_METATYPE(Run)
+
+void TestRunDriver::everyRunShowsItsStepsInOrder_data()
+{
+    QTest::addColumn<Run>("run");
+    QTest::addColumn<bool>("twoWalkers");
+    QTest::addColumn<int>("endStepY");
+    QTest::newRow("automatic P") << &RunDriver::runAutomaticP << false << 199;
+    QTest::newRow("automatic P and Q") << &RunDriver::runAutomaticPQ << true << 66;
+    QTest::newRow("manual P") << &RunDriver::runManualP << false << 199;
+    QTest::newRow("manual P and Q") << &RunDriver::runManualPQ << true << 66;
+}
+
+void TestRunDriver::everyRunShowsItsStepsInOrder()
+{
+    QFETCH(Run, run);
+    QFETCH(bool, twoWalkers);
+    QFETCH(int, endStepY);
+    Bench b;
+    b.pump.onPump = [&](int) { b.driver.next(); };
+    (b.driver.*run)();
+
+    QCOMPARE(b.host.resets, 1);
+    QCOMPARE(int(b.state.stepY), endStepY);
+    QCOMPARE(b.host.nextEnabled, false);
+    const int phaseOne = walk::kStartStep - walk::kPArrivalStep + 1;
+    const int phaseTwo = twoWalkers ? walk::kPArrivalStep - walk::kQLastStep + 1 : 0;
+    QCOMPARE(int(b.host.shown.size()), phaseOne + phaseTwo);
+    for (std::size_t i = 0; i < b.host.shown.size(); ++i) {
+        const Shown &s = b.host.shown[i];
+        const bool second = int(i) >= phaseOne;
+        // Phase two starts again at P's arrival step, so 40.0 shows twice.
+        const int stepY =
+            second ? walk::kPArrivalStep - (int(i) - phaseOne) : walk::kStartStep - int(i);
+        const walk::StepForm form = !twoWalkers ? walk::StepForm::OneWalker
+                                    : second    ? walk::StepForm::TwoWalkerPhase2
+                                                : walk::StepForm::TwoWalkerPhase1;
+        QCOMPARE(s.stepY, stepY);
+        QCOMPARE(s.label, walk::minutesLabel(stepY));
+        QVERIFY(s.form == form);
+    }
+}
+
+void TestRunDriver::manualRunsStopEveryFiveMinutesButNotAtTheirEnd_data()
+{
+    QTest::addColumn<Run>("run");
+    QTest::addColumn<QStringList>("stops");
+    const QStringList p = {" 5.0", " 10.0", " 15.0", " 20.0", " 25.0", " 30.0", " 35.0"};
+    QTest::newRow("manual P") << &RunDriver::runManualP << p;
+    QTest::newRow("manual P and Q")
+        << &RunDriver::runManualPQ << (p + QStringList{" 40.0", " 45.0", " 50.0"});
+    QTest::newRow("automatic P") << &RunDriver::runAutomaticP << QStringList{};
+}
+
+void TestRunDriver::manualRunsStopEveryFiveMinutesButNotAtTheirEnd()
+{
+    QFETCH(Run, run);
+    QFETCH(QStringList, stops);
+    Bench b; // no delay: every pump is a pause
+    QStringList seen;
+    b.pump.onPump = [&](int) {
+        // At 0.0 the flag of the run's own reset still stands: that pause ends at once.
+        if (b.state.nextFlag == 0) {
+            seen << QString::fromStdString(b.host.shown.back().label) +
+                        (b.host.nextEnabled ? "" : " (次 greyed)");
+            b.driver.next();
+        }
+    };
+    (b.driver.*run)();
+    QCOMPARE(seen, stops);
+}
+
+void TestRunDriver::eachStepWaitsTheSpeedBoxMilliseconds_data()
+{
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<qint64>("msPerStep");
+    QTest::newRow("20") << "20" << qint64(20);
+    QTest::newRow("half rounds to even") << "2.5" << qint64(2);
+    QTest::newRow("not a number") << "速い" << qint64(0);
+    QTest::newRow("negative") << "-3" << qint64(0);
+}
+
+void TestRunDriver::eachStepWaitsTheSpeedBoxMilliseconds()
+{
+    QFETCH(QString, speed);
+    QFETCH(qint64, msPerStep);
+    Bench b;
+    b.host.delay = speed.toStdString();
+    const std::int64_t start = b.clock.nowNs();
+    b.driver.runAutomaticP();
+    QCOMPARE(b.clock.nowNs() - start, 401 * msPerStep * 1'000'000);
+}
+
+void TestRunDriver::anEndedWindowStopsTheRunAtOnce_data()
+{
+    QTest::addColumn<Run>("run");
+    QTest::addColumn<QString>("delay");
+    QTest::newRow("in a delay") << &RunDriver::runAutomaticPQ << "20";
+    QTest::newRow("in a pause") << &RunDriver::runManualPQ << "0";
+}
+
+void TestRunDriver::anEndedWindowStopsTheRunAtOnce()
+{
+    QFETCH(Run, run);
+    QFETCH(QString, delay);
+    Bench b;
+    b.host.delay = delay.toStdString();
+    std::size_t shownAtEnd = 0;
+    b.pump.onPump = [&](int pump) {
+        if (pump == 3) {
+            b.host.ended = true;
+            shownAtEnd = b.host.shown.size();
+        }
+    };
+    (b.driver.*run)();
+    QCOMPARE(b.pump.pumps(), 3);
+    QVERIFY(shownAtEnd > 0);
+    QCOMPARE(b.host.shown.size(), shownAtEnd);
+}
+
+void TestRunDriver::resetInAWaitEndsTheCountAfterThatStep()
+{
+    Bench b;
+    b.host.delay = "20";
+    b.pump.onPump = [&](int pump) {
+        if (pump == 50) {
+            b.host.reset();
+        }
+    };
+    b.driver.runAutomaticP();
+    // The reset leaves the counter at 5: the step after it is below P's arrival step.
+    QCOMPARE(int(b.host.shown.size()), 50);
+    QCOMPARE(int(b.state.stepY), 4);
+}
+
+QTEST_GUILESS_MAIN(TestRunDriver)
+#include "tst_rundriver_host.moc"
