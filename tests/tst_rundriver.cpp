@@ -26,6 +26,8 @@ private slots:
     void nextPressedTwiceDuringADelayReleasesOneStopOnly();
     void resetDuringPhaseOneLetsQWalkOnAlone_data();
     void resetDuringPhaseOneLetsQWalkOnAlone();
+    void aStepsPauseFollowsTheLabelItHeldThroughANestedReset_data();
+    void aStepsPauseFollowsTheLabelItHeldThroughANestedReset();
     void runInsidePhaseTwoLetsTheOuterRunGoOnFromItsCounter();
     void innerManualRunLeavesTheOuterPauseWaitingUntilAReset();
     void speedBoxSetsTheWaitOfEveryStep_data();
@@ -38,24 +40,16 @@ private slots:
 namespace
 {
 
-// Plays a user who watches the window and presses "次" whenever the run stops, noting the label
-// shown at each stop. A stop shows as a second pump at the same label and the same instant: a
-// step's delay lets time pass between its pumps, whereas a pause pumps once and then, the flag
-// still clear, pumps again before any time has passed.
+// Plays a user who watches the window and presses "次" whenever the run stands in a pause, noting
+// the label shown at each stop.
 class StopPlayer
 {
 public:
     explicit StopPlayer(FormFixture &f) : f_(f) {}
 
-    // Call at every pump, before anything else the script does there.
-    bool seesStop()
+    bool seesStop() const
     {
-        const QString label = f_.c().text1->text();
-        const std::int64_t now = f_.clock.nowNs();
-        const bool still = f_.c().command[6]->isEnabled() && label == lastLabel_ && now == lastNs_;
-        lastLabel_ = label;
-        lastNs_ = now;
-        return still;
+        return f_.pump.waitsWithoutDeadline() && f_.c().command[6]->isEnabled();
     }
 
     void pressNextAtStops()
@@ -70,8 +64,6 @@ public:
 
 private:
     FormFixture &f_;
-    QString lastLabel_;
-    std::int64_t lastNs_ = -1;
 };
 
 QStringList labels(std::initializer_list<const char *> texts)
@@ -236,6 +228,50 @@ void TestRunDriver::resetDuringPhaseOneLetsQWalkOnAlone()
     QCOMPARE(f.c().shape1[1]->top(), 200.25f);
     QCOMPARE(f.c().text1->text(), QString(" 53.3"));
     QCOMPARE(user.stops, stops);
+}
+
+void TestRunDriver::aStepsPauseFollowsTheLabelItHeldThroughANestedReset_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("nested");
+    QTest::addColumn<QStringList>("stops");
+    QTest::addColumn<int>("nextFlag");
+    // Inside the delay of the 5.0 step the reset (of 初期画面 or of a run) sets the flag and moves
+    // the counter, yet the step still pauses at the label it held: the flag is used up there, so
+    // a P-and-Q run stops at 40.0 again. Judged by the moved counter there would be no pause and
+    // the standing flag would pass 40.0.
+    QTest::newRow("初期画面 in the 5.0 step's delay of a P-and-Q run")
+        << 5 << 3 << labels({" 40.0", " 45.0", " 50.0"}) << 0;
+    QTest::newRow("an automatic P run in the 5.0 step's delay of a P-and-Q run")
+        << 5 << 1 << labels({" 40.0", " 45.0", " 50.0"}) << 0;
+    QTest::newRow("初期画面 in the 5.0 step's delay of a P run") << 4 << 3 << QStringList() << 0;
+    QTest::newRow("an automatic P and Q run in the 5.0 step's delay of a P run")
+        << 4 << 2 << QStringList() << 0;
+}
+
+void TestRunDriver::aStepsPauseFollowsTheLabelItHeldThroughANestedReset()
+{
+    QFETCH(int, button);
+    QFETCH(int, nested);
+    QFETCH(QStringList, stops);
+    QFETCH(int, nextFlag);
+    FormFixture f;
+    StopPlayer user(f);
+    bool nestedDone = false;
+    f.pump.onPump = [&](int) {
+        // The first pump that shows 5.0 is the step's delay; its pause comes after it.
+        if (!nestedDone && f.c().text1->text() == " 5.0") {
+            nestedDone = true;
+            f.c().command[std::size_t(nested)]->click();
+        }
+        user.pressNextAtStops();
+    };
+    f.c().command[std::size_t(button)]->click();
+    QVERIFY(nestedDone);
+    QVERIFY(!f.pump.exhausted());
+    QCOMPARE(user.stops, stops);
+    QCOMPARE(f.state().nextFlag, nextFlag);
+    QVERIFY(!f.c().command[6]->isEnabled());
 }
 
 void TestRunDriver::runInsidePhaseTwoLetsTheOuterRunGoOnFromItsCounter()
