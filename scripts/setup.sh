@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need (only what is missing), then builds in Release.
+# HIREI_JOBS sets how many compilers run at once (default: one per processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(qt6-base-dev libgl-dev cmake g++ make fonts-ipafont-gothic xvfb xdotool python3 desktop-file-utils
-    dpkg-dev file lintian appstream)
+sudo=
+[ "$(id -u)" = 0 ] || sudo=sudo
+packages=(qt6-base-dev libgl-dev cmake g++ make fonts-ipafont-gothic xvfb xdotool python3
+          desktop-file-utils locales clang-format-14 git dpkg-dev file lintian appstream)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo=
-    [ "$(id -u)" = 0 ] || sudo=sudo
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# The number conversions are tested under a locale that writes decimals with a comma.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+    $sudo localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 fi
 
 build=${HIREI_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release ${HIREI_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${HIREI_JOBS:-$(nproc)}"

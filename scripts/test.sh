@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole suite headless: once in Release, once under AddressSanitizer
-# and UndefinedBehaviorSanitizer, where any report fails the run.
+# Sets up, checks the formatting, builds and runs the whole suite headless: once in Release, once
+# under AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run.
+# HIREI_JOBS sets how many compilers and tests run at once (default: one per processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/checkformat.sh
+jobs=${HIREI_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "$jobs"
 
 HIREI_BUILD_DIR=build-sanitize \
     HIREI_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHIREI_SANITIZE=ON" scripts/setup.sh
@@ -13,4 +16,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_retur
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export HIREI_END_LIMIT_MS=1000
-ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

@@ -10,6 +10,15 @@
 #include <QComboBox>
 #include <QtTest>
 
+namespace
+{
+
+enum class When { OutsideARun, InTheDelayOfTheFiveMinuteStep, InThePauseAtFiveMinutes };
+
+} // namespace
+
+Q_DECLARE_METATYPE(When)
+
 // What the classroom adds around the window: a presenter remote's keys and screen readers.
 class TestClassroom : public QObject
 {
@@ -27,37 +36,43 @@ void TestClassroom::presenterKeysPressNextOnlyInAManualRun_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<bool>("inPause");
+    QTest::addColumn<When>("when");
     QTest::addColumn<bool>("presses");
 
     struct Row {
         const char *name;
         Qt::Key key;
         const char *focus;
-        bool inPause, presses;
+        bool presses;
     };
     const Row rows[] = {
-        {"Page Down in a pause", Qt::Key_PageDown, "gamen", true, true},
-        {"Right in a pause", Qt::Key_Right, "gamen", true, true},
-        {"Down in a pause", Qt::Key_Down, "Command3", true, true},
-        {"Page Down in a pause, typing in Text1", Qt::Key_PageDown, "Text1", true, true},
-        {"Right in a pause, typing in Text1", Qt::Key_Right, "Text1", true, false},
-        {"Down in a pause, typing in the speed box", Qt::Key_Down, "Combo1", true, false},
-        {"Left in a pause", Qt::Key_Left, "gamen", true, false},
-        {"Space in a pause, on gamen", Qt::Key_Space, "gamen", true, false},
-        {"Page Down outside a run", Qt::Key_PageDown, "gamen", false, false},
-        {"Right outside a run", Qt::Key_Right, "gamen", false, false},
+        {"Page Down", Qt::Key_PageDown, "gamen", true},
+        {"Right", Qt::Key_Right, "gamen", true},
+        {"Down on Command3", Qt::Key_Down, "Command3", true},
+        {"Page Down typing in Text1", Qt::Key_PageDown, "Text1", true},
+        {"Right typing in Text1", Qt::Key_Right, "Text1", false},
+        {"Down typing in the speed box", Qt::Key_Down, "Combo1", false},
+        {"Left", Qt::Key_Left, "gamen", false},
+        {"Space on gamen", Qt::Key_Space, "gamen", false},
     };
+    // During the delay "次" is enabled as well, and a press there releases the coming pause.
     for (const Row &row : rows) {
-        QTest::newRow(row.name) << int(row.key) << row.focus << row.inPause << row.presses;
+        QTest::addRow("%s in the pause at 5.0", row.name)
+            << int(row.key) << row.focus << When::InThePauseAtFiveMinutes << row.presses;
+        QTest::addRow("%s in the 5.0 step's delay", row.name)
+            << int(row.key) << row.focus << When::InTheDelayOfTheFiveMinuteStep << row.presses;
     }
+    QTest::newRow("Page Down outside a run")
+        << int(Qt::Key_PageDown) << "gamen" << When::OutsideARun << false;
+    QTest::newRow("Right outside a run")
+        << int(Qt::Key_Right) << "gamen" << When::OutsideARun << false;
 }
 
 void TestClassroom::presenterKeysPressNextOnlyInAManualRun()
 {
     QFETCH(int, key);
     QFETCH(QString, focus);
-    QFETCH(bool, inPause);
+    QFETCH(When, when);
     QFETCH(bool, presses);
 
     FormFixture f;
@@ -70,31 +85,39 @@ void TestClassroom::presenterKeysPressNextOnlyInAManualRun()
 
     int nextClicks = 0;
     QObject::connect(f.c().command[6], &QPushButton::clicked, [&] { ++nextClicks; });
-    bool keySent = false;
-    QString pausedAt;
-    f.pump.onPump = [&](int) {
-        // In the pause at 5.0, press the key once; release the pause ourselves if it did not.
-        if (f.c().text1->text() != " 5.0") {
-            return;
-        }
-        if (!keySent) {
-            keySent = true;
-            pausedAt = f.c().text1->text();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-            return;
-        }
-        f.c().combo1->setEditText("0");
-        f.c().command[3]->click();
-    };
-    if (inPause) {
-        f.c().combo1->setEditText("01");
-        f.c().command[4]->click();
-        QVERIFY(keySent);
-        QCOMPARE(pausedAt, QString(" 5.0"));
-    } else {
+    if (when == When::OutsideARun) {
         QTest::keyClick(focused, Qt::Key(key));
+        QCOMPARE(nextClicks, 0);
+        return;
     }
+
+    QString keyAt;
+    bool wentOn = false;
+    int stillPaused = 0;
+    f.pump.onPump = [&](int) {
+        const bool atFive = f.c().text1->text() == " 5.0";
+        const bool inPause = f.pump.waitsWithoutDeadline();
+        if (keyAt.isEmpty()) {
+            // The 5.0 step's delay pumps first; its pause waits without a deadline after it.
+            const bool now = when == When::InThePauseAtFiveMinutes ? atFive && inPause : atFive;
+            if (now) {
+                keyAt = f.c().text1->text();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            }
+            return;
+        }
+        // Then watch whether the run goes on past 5.0 by itself, and end it either way.
+        wentOn = !atFive;
+        if (wentOn || (inPause && ++stillPaused == 3)) {
+            f.c().combo1->setEditText("0");
+            f.c().command[3]->click();
+        }
+    };
+    f.c().combo1->setEditText("01");
+    f.c().command[4]->click();
+    QCOMPARE(keyAt, QString(" 5.0"));
     QCOMPARE(nextClicks, presses ? 1 : 0);
+    QCOMPARE(wentOn, presses);
 }
 
 void TestClassroom::everyControlHasAJapaneseAccessibleName_data()

@@ -1,4 +1,5 @@
 #include "tests/support/formfixture.h"
+#include "tests/support/gamenorigin.h"
 
 #include "ui/checkbox.h"
 #include "ui/classicfont.h"
@@ -27,6 +28,8 @@ private slots:
     void windowedControlsStandWhereDesigned();
     void windowlessControlsStandWhereDesigned_data();
     void windowlessControlsStandWhereDesigned();
+    void labelsShowTheirCaptionsInTheirColoursAndFonts_data();
+    void labelsShowTheirCaptionsInTheirColoursAndFonts();
     void windowHasFixedClientAreaAndTitle();
     void comboBoxListsTheSpeeds();
     void focusOrderStartsAtGamen();
@@ -44,10 +47,6 @@ private slots:
     void markerAtTheTopLiesOverThePicture();
     void checkBoxesShowNoCaption();
     void formLineUnderGamenIsHidden();
-
-private:
-    FormFixture f;
-    QImage grab;
 };
 
 namespace
@@ -67,9 +66,6 @@ bool isDark(QColor colour)
 {
     return colour.lightness() < 100;
 }
-
-// gamen's client area starts 2 px inside its 280, 96 corner.
-constexpr QPoint kGamen(282, 98);
 
 } // namespace
 
@@ -140,6 +136,7 @@ void TestLayout::windowedControlsStandWhereDesigned()
     QFETCH(QString, caption);
     QFETCH(QColor, back);
     QFETCH(int, pixelSize);
+    FormFixture f;
 
     QWidget *widget = f.form->registry().widget(name);
     QVERIFY(widget != nullptr);
@@ -178,7 +175,7 @@ void TestLayout::windowlessControlsStandWhereDesigned_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRectF>("geometry"); // lines: X1, Y1 and X2, Y2 as the corners
-    QTest::addColumn<QColor>("colour");   // fill of shapes and labels' back colour, line colour
+    QTest::addColumn<QColor>("colour");   // fill of shapes, line colour
 
     struct Row {
         const char *name, *container;
@@ -202,20 +199,6 @@ void TestLayout::windowlessControlsStandWhereDesigned_data()
         {"Line6", "gamen", QRectF(QPointF(520, 32), QPointF(544, 32)), rgb(0, 192, 0)},
         {"Image1", "Form1", {120, 108, 152, 93}, QColor()},
         {"Shape3", "gamen", {384, 12, 33, 25}, QColor()},
-        {"Label6", "Form1", {8, 8, 0, 0}, rgb(0, 128, 0)},
-        {"Label1", "Form1", {288, 16, 0, 0}, rgb(192, 255, 192)},
-        {"Label2", "Form1", {440, 16, 0, 0}, rgb(192, 255, 192)},
-        {"Label8", "Form1", {536, 40, 0, 0}, rgb(192, 255, 192)},
-        {"Label9", "Form1", {640, 40, 0, 0}, rgb(192, 255, 192)},
-        {"Label11", "Form1", {310, 64, 0, 0}, rgb(192, 255, 192)},
-        {"Label7", "Form1", {425, 64, 0, 0}, rgb(192, 255, 192)},
-        {"Label12", "Form1", {586, 64, 0, 0}, rgb(192, 255, 192)},
-        {"Label10", "Form1", {685, 64, 0, 0}, rgb(192, 255, 192)},
-        {"Label3", "Form1", {760, 64, 0, 0}, rgb(192, 255, 192)},
-        {"Label4(0)", "Form1", {136, 648, 0, 0}, rgb(255, 255, 0)},
-        {"Label5", "Form1", {200, 648, 0, 0}, rgb(0, 255, 255)},
-        {"Label4(2)", "gamen", {80, 10, 0, 0}, Qt::white},
-        {"Label4(1)", "gamen", {80, 26, 0, 0}, Qt::white},
     };
     for (const Row &row : rows) {
         QTest::newRow(row.name) << row.name << row.container << row.geometry << row.colour;
@@ -228,6 +211,7 @@ void TestLayout::windowlessControlsStandWhereDesigned()
     QFETCH(QString, container);
     QFETCH(QRectF, geometry);
     QFETCH(QColor, colour);
+    FormFixture f;
 
     ui::Lightweight *item = f.form->registry().item(name);
     QVERIFY(item != nullptr);
@@ -241,16 +225,107 @@ void TestLayout::windowlessControlsStandWhereDesigned()
         QCOMPARE(QRectF(QPointF(line->x1(), line->y1()), QPointF(line->x2(), line->y2())),
                  geometry);
         QCOMPARE(line->colour(), colour);
-    } else if (auto *label = dynamic_cast<ui::Label *>(item)) {
-        QCOMPARE(label->bounds().topLeft(), geometry.topLeft());
-        QCOMPARE(label->backColor(), colour);
     } else {
         QCOMPARE(item->bounds(), geometry);
     }
 }
 
+void TestLayout::labelsShowTheirCaptionsInTheirColoursAndFonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("fore");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+
+    struct Row {
+        const char *name, *container;
+        QPoint topLeft;
+        const char *caption;
+        QColor back, fore;
+        int pixelSize;
+        bool bold;
+    };
+    const QColor green = rgb(192, 255, 192);
+    const QColor black = Qt::black;
+    const Row rows[] = {
+        {"Label6", "Form1", {8, 8}, "比例の利用", rgb(0, 128, 0), Qt::white, 35, false},
+        {"Label1", "Form1", {288, 16}, "時間", green, rgb(0, 64, 0), 29, false},
+        {"Label2", "Form1", {440, 16}, "分", green, rgb(0, 64, 0), 29, false},
+        {"Label8", "Form1", {536, 40}, "２人の差", green, black, 19, false},
+        {"Label9", "Form1", {640, 40}, "時　　間", green, black, 19, false},
+        {"Label11", "Form1", {310, 64}, "グ　ラ　フ", green, black, 19, false},
+        {"Label7", "Form1", {425, 64}, "位　　 置", green, black, 19, false},
+        {"Label12", "Form1", {586, 64}, "値", green, black, 19, false},
+        {"Label10", "Form1", {685, 64}, "値", green, black, 19, false},
+        {"Label3", "Form1", {760, 64}, "表示速度", green, black, 16, false},
+        // The name tags and the pen rows' labels write in the system's text colour.
+        {"Label4(0)", "Form1", {136, 648}, "Ｐさん", rgb(255, 255, 0), black, 19, true},
+        {"Label5", "Form1", {200, 648}, "Ｑさん", rgb(0, 255, 255), black, 19, true},
+        {"Label4(2)", "gamen", {80, 10}, "太字", Qt::white, black, 12, true},
+        {"Label4(1)", "gamen", {80, 26}, "細字", Qt::white, black, 12, false},
+    };
+    for (const Row &row : rows) {
+        QTest::newRow(row.name) << row.name << row.container << row.topLeft
+                                << QString::fromUtf8(row.caption) << row.back << row.fore
+                                << row.pixelSize << row.bold;
+    }
+}
+
+void TestLayout::labelsShowTheirCaptionsInTheirColoursAndFonts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QPoint, topLeft);
+    QFETCH(QString, caption);
+    QFETCH(QColor, back);
+    QFETCH(QColor, fore);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    FormFixture f;
+
+    const auto *label = dynamic_cast<const ui::Label *>(f.form->registry().item(name));
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->layer().owner().objectName(), container);
+    QCOMPARE(label->bounds().topLeft(), QPointF(topLeft));
+    QCOMPARE(label->caption(), caption);
+    QCOMPARE(label->backColor(), back);
+    QCOMPARE(label->foreColor(), fore);
+    QCOMPARE(label->font().family(), QString::fromUtf8(ui::kClassicFamily));
+    QCOMPARE(label->font().pixelSize(), pixelSize);
+    QCOMPARE(label->font().bold(), bold);
+
+    // On screen the label is its caption in the text colour on the back colour, and nothing else:
+    // the texts are drawn without smoothing.
+    const QImage shown = f.grabWindow();
+    const QPoint origin = container == "gamen" ? kGamenOrigin : QPoint();
+    const QRectF bounds = label->bounds().translated(origin);
+    QVERIFY(bounds.width() > pixelSize / 2 && bounds.height() >= pixelSize);
+    int ink = 0;
+    int ground = 0;
+    const QRect area = bounds.toAlignedRect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!bounds.contains(QPointF(x + 0.5, y + 0.5))) {
+                continue;
+            }
+            const QColor colour = pixel(shown, x, y);
+            QVERIFY2(colour == fore || colour == back,
+                     qPrintable(QString("%1 at %2, %3").arg(colour.name()).arg(x).arg(y)));
+            (colour == fore ? ink : ground)++;
+        }
+    }
+    // Every character leaves ink: at least a stroke of its height for each one.
+    QVERIFY2(ink >= caption.size() * pixelSize / 2, qPrintable(QString::number(ink)));
+    QVERIFY(ground > ink);
+}
+
 void TestLayout::windowHasFixedClientAreaAndTitle()
 {
+    FormFixture f;
     ui::Form &window = f.form->window();
     QCOMPARE(window.size(), QSize(1024, 687));
     QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -259,6 +334,7 @@ void TestLayout::windowHasFixedClientAreaAndTitle()
 
 void TestLayout::comboBoxListsTheSpeeds()
 {
+    FormFixture f;
     QComboBox *combo = f.c().combo1;
     QStringList items;
     for (int i = 0; i < combo->count(); ++i) {
@@ -270,6 +346,7 @@ void TestLayout::comboBoxListsTheSpeeds()
 
 void TestLayout::focusOrderStartsAtGamen()
 {
+    FormFixture f;
     QStringList expected = {"gamen",  "end",      "Text1",    "Combo1",   "Command3", "Check1",
                             "Check2", "Check3",   "Text2",    "Check4",   "Check5",   "Text3",
                             "Check6", "Command1", "Command2", "Command4", "Command5", "Command6"};
@@ -295,6 +372,7 @@ void TestLayout::focusOrderStartsAtGamen()
 
 void TestLayout::initialScreenIsTheResetOne()
 {
+    FormFixture f;
     const FormControls &c = f.c();
     QCOMPARE(c.text1->text(), QString("0.0"));
     QVERIFY(!c.command[6]->isEnabled());
@@ -318,9 +396,10 @@ void TestLayout::initialScreenIsTheResetOne()
 
 void TestLayout::gamenKeepsItsClientAreaInsideTheBorder()
 {
+    FormFixture f;
     const ui::PictureBox *gamen = f.c().gamen;
     QCOMPARE(gamen->size(), QSize(725, 573));
-    QCOMPARE(gamen->mapTo(&f.form->window(), QPoint(0, 0)), kGamen);
+    QCOMPARE(gamen->mapTo(&f.form->window(), QPoint(0, 0)), kGamenOrigin);
     QCOMPARE(gamen->image().size(), QSize(725, 573));
 }
 
@@ -329,7 +408,7 @@ void TestLayout::backgroundsHaveTheirColours_data()
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QColor>("colour");
     QTest::newRow("form") << QPoint(60, 150) << rgb(192, 255, 192);
-    QTest::newRow("gamen") << kGamen + QPoint(400, 300) << QColor(Qt::white);
+    QTest::newRow("gamen") << onWindow({400, 300}) << QColor(Qt::white);
     QTest::newRow("track") << QPoint(150, 400) << rgb(224, 224, 224);
     QTest::newRow("start line") << QPoint(140, 600) << rgb(255, 0, 0);
     QTest::newRow("title band") << QPoint(10, 40) << rgb(0, 128, 0);
@@ -347,14 +426,14 @@ void TestLayout::backgroundsHaveTheirColours()
 {
     QFETCH(QPoint, at);
     QFETCH(QColor, colour);
-    if (grab.isNull()) {
-        grab = f.grabWindow();
-    }
+    FormFixture f;
+    const QImage grab = f.grabWindow();
     QCOMPARE(pixel(grab, at.x(), at.y()), colour);
 }
 
 void TestLayout::gridLinesAreGreyAtTheirCoordinates()
 {
+    FormFixture f;
     const QImage &image = f.c().gamen->image();
     const QColor grey = rgb(192, 192, 192);
     for (int k = 0; k < 10; ++k) {
@@ -372,6 +451,7 @@ void TestLayout::gridLinesAreGreyAtTheirCoordinates()
 
 void TestLayout::axisNumbersStandUnderTheirLines()
 {
+    FormFixture f;
     const QImage &image = f.c().gamen->image();
     for (int minutes = 10; minutes <= 60; minutes += 10) {
         const int line = 70 + 10 * minutes;
@@ -416,10 +496,9 @@ void TestLayout::markersAreDiscsCentredInTheirBoxes()
     QFETCH(int, walker);
     QFETCH(QPointF, centre);
     QFETCH(QColor, fill);
+    FormFixture f;
     Q_UNUSED(walker);
-    if (grab.isNull()) {
-        grab = f.grabWindow();
-    }
+    const QImage grab = f.grabWindow();
     // The disc with its rim spans 33 px across and down, centred in the 50 x 33 box.
     const auto extent = [&](bool horizontal) {
         int first = 99;
@@ -447,9 +526,8 @@ void TestLayout::markersAreDiscsCentredInTheirBoxes()
 
 void TestLayout::dashedLineRunsBetweenTheDiscs()
 {
-    if (grab.isNull()) {
-        grab = f.grabWindow();
-    }
+    FormFixture f;
+    const QImage grab = f.grabWindow();
     int black = 0;
     int gaps = 0;
     for (int y = 210; y < 595; ++y) {
@@ -465,9 +543,8 @@ void TestLayout::dashedLineRunsBetweenTheDiscs()
 
 void TestLayout::pictureCoversTheHeadOfTheTrack()
 {
-    if (grab.isNull()) {
-        grab = f.grabWindow();
-    }
+    FormFixture f;
+    const QImage grab = f.grabWindow();
     const QImage picture = f.c().image1->picture();
     QCOMPARE(picture.size(), QSize(120, 71));
     for (int y = 128; y < 200; y += 8) {
@@ -480,14 +557,15 @@ void TestLayout::pictureCoversTheHeadOfTheTrack()
 
 void TestLayout::markerAtTheTopLiesOverThePicture()
 {
+    FormFixture f;
     f.c().shape1[0]->setTop(200);
     const QImage image = f.grabWindow();
     QCOMPARE(pixel(image, 169, 200 + 16), rgb(255, 255, 0));
-    f.c().shape1[0]->setTop(600);
 }
 
 void TestLayout::checkBoxesShowNoCaption()
 {
+    FormFixture f;
     for (int n = 1; n <= 6; ++n) {
         ui::CheckBox *box = f.c().check[std::size_t(n)];
         const QImage image = box->grab().toImage();
@@ -504,6 +582,7 @@ void TestLayout::checkBoxesShowNoCaption()
 
 void TestLayout::formLineUnderGamenIsHidden()
 {
+    FormFixture f;
     ui::LineControl *line = f.c().line3[0];
     line->setX1(134);
     line->setX2(400);
@@ -512,7 +591,6 @@ void TestLayout::formLineUnderGamenIsHidden()
     const QImage image = f.grabWindow();
     QCOMPARE(pixel(image, 270, 300), rgb(128, 128, 0));
     QCOMPARE(pixel(image, 395, 300), QColor(Qt::white));
-    f.form->reset();
 }
 
 QTEST_MAIN(TestLayout)

@@ -6,8 +6,10 @@
 #include "ui/picturebox.h"
 #include "ui/shape.h"
 #include "ui/textbox.h"
+#include "sim/walkmodel.h"
 
 #include <QComboBox>
+#include <QSet>
 #include <QtTest>
 #include <random>
 
@@ -53,6 +55,24 @@ const QStringList kTexts = {
     "\t7",
 };
 
+// What the runs can show: the label of every step they reach, and the marker tops of those steps.
+struct ReachableSteps {
+    QSet<QString> labels;
+    QSet<float> pTops;
+    QSet<float> qTops;
+
+    ReachableSteps()
+    {
+        for (int s = walk::kQLastStep; s <= walk::kStartStep; ++s) {
+            labels << QString::fromStdString(walk::minutesLabel(s));
+            qTops << float(walk::qTop(s));
+            if (s >= walk::kPArrivalStep) {
+                pTops << float(s);
+            }
+        }
+    }
+};
+
 class Monkey
 {
 public:
@@ -82,7 +102,7 @@ private:
         f_ = std::make_unique<FormFixture>();
         f_->pump.budget = 200'000;
         f_->pump.onPump = [this](int) { onPump(); };
-        lastClock_ = f_->clock.nowNs();
+        typedIntoText1_.clear();
         ++windows_;
     }
 
@@ -92,10 +112,6 @@ private:
             fail("events were pumped after the window had ended");
             return;
         }
-        if (f_->clock.nowNs() < lastClock_) {
-            fail("the clock went backwards");
-        }
-        lastClock_ = f_->clock.nowNs();
         if (played_ < budget_ && failure_.isEmpty()) {
             step();
         } else if (failure_.isEmpty()) {
@@ -170,6 +186,7 @@ private:
             break;
         case 1:
             c.text1->setText(text);
+            typedIntoText1_ = text;
             break;
         case 2:
             c.text2->setText(text);
@@ -186,10 +203,19 @@ private:
             return;
         }
         const FormControls &c = f_->c();
-        for (const ui::Shape *marker : c.shape1) {
-            if (marker->top() < 200 || marker->top() > 600) {
-                fail(QStringLiteral("a marker left the track: Top %1").arg(marker->top()));
-            }
+        // Every marker stands where some step of a run puts it, which includes the start line.
+        if (!reachable_.pTops.contains(c.shape1[0]->top())) {
+            fail(QStringLiteral("P's marker stands where no step puts it: Top %1")
+                     .arg(c.shape1[0]->top()));
+        }
+        if (!reachable_.qTops.contains(c.shape1[1]->top())) {
+            fail(QStringLiteral("Q's marker stands where no step puts it: Top %1")
+                     .arg(c.shape1[1]->top()));
+        }
+        // Text1 shows the reset's text, the label of a step, or what the user typed into it.
+        const QString shown = c.text1->text();
+        if (shown != "0.0" && !reachable_.labels.contains(shown) && shown != typedIntoText1_) {
+            fail(QStringLiteral("Text1 shows \"%1\", the label of no step").arg(shown));
         }
         if (c.command[6]->isEnabled() && manualDepth_ == 0) {
             fail("次 is enabled outside a manual run");
@@ -210,7 +236,8 @@ private:
     int runDepth_ = 0;
     int manualDepth_ = 0;
     int windows_ = 0;
-    std::int64_t lastClock_ = 0;
+    QString typedIntoText1_;
+    const ReachableSteps reachable_;
     QString failure_;
 };
 

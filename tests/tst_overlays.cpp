@@ -1,4 +1,6 @@
+#include "tests/support/expectedoverlays.h"
 #include "tests/support/formfixture.h"
+#include "tests/support/gamenorigin.h"
 #include "tests/support/overlaysnapshot.h"
 
 #include "ui/checkbox.h"
@@ -28,6 +30,8 @@ private slots:
     void aBoxTickedDuringARunDrawsNoDotsForEarlierSteps();
     void aBoxClearedDuringARunStaysParkedUntilTickedAgain();
     void theThickEraserChosenDuringARunWidensTheFollowingDots();
+    void eachOverlayLineIsDrawnThreePixelsWide_data();
+    void eachOverlayLineIsDrawnThreePixelsWide();
 };
 
 namespace
@@ -80,6 +84,24 @@ int blackRunThrough(const QImage &image, int x, int y, bool horizontal)
     return run;
 }
 
+// The length of the unbroken run of colour through (x, y), across or down.
+int colourRunThrough(const QImage &image, QPoint at, bool horizontal, QColor colour)
+{
+    const QPoint step = horizontal ? QPoint(1, 0) : QPoint(0, 1);
+    const auto is = [&](QPoint p) { return image.valid(p) && image.pixelColor(p) == colour; };
+    if (!is(at)) {
+        return 0;
+    }
+    int run = 1;
+    for (QPoint p = at + step; is(p); p += step) {
+        ++run;
+    }
+    for (QPoint p = at - step; is(p); p -= step) {
+        ++run;
+    }
+    return run;
+}
+
 } // namespace
 
 void TestOverlays::eachStepPlacesTheTickedOverlays_data()
@@ -90,72 +112,23 @@ void TestOverlays::eachStepPlacesTheTickedOverlays_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<Overlays>("expected");
 
-    const Overlays rest = Overlays::atRest();
-    Overlays start = rest;
-    start.line30 = {134, 601, 280, 601};
-    start.line31 = {0, 503, 70, 503};
-    start.line40 = {190, 600.75, 280, 600.75};
-    start.line41 = {0, 503, 70, 503};
-    start.line5 = {70, 503, 70, 503};
-    start.line6 = {70, 55, 70, 503};
-    start.text2 = " 0.0";
-    start.text2At = {40, 510};
-    start.text3 = " 0";
-    start.text3At = {75, 490};
-    QTest::newRow("P and Q, first step") << 2 << 1 << 600 << " 0.0" << start;
-
-    Overlays five = rest;
-    five.line30 = {134, 551, 280, 551};
-    five.line31 = {0, 453, 120, 453};
-    five.line40 = {190, 563.25, 280, 563.25};
-    five.line41 = {0, 465.5, 120, 465.5};
-    five.line5 = {120, 453, 120, 465.5};
-    five.line6 = {120, 55, 120, 503};
-    five.text2 = " 5.0";
-    five.text2At = {90, 510};
-    five.text3 = " 100";
-    five.text3At = {125, 446.25};
-    QTest::newRow("P and Q, 5.0 minutes") << 2 << 1 << 550 << " 5.0" << five;
-
-    Overlays arrival = rest;
-    arrival.line30 = {134, 201, 280, 201};
-    arrival.line31 = {0, 103, 470, 103};
-    arrival.line40 = {190, 300.75, 280, 300.75};
-    arrival.line41 = {0, 203, 470, 203};
-    arrival.line5 = {470, 103, 470, 203};
-    arrival.line6 = {470, 55, 470, 503};
-    arrival.text2 = " 40.0";
-    arrival.text2At = {440, 510};
-    arrival.text3 = " 800";
-    arrival.text3At = {475, 140};
-    QTest::newRow("P and Q, P arrives at 40.0") << 2 << 1 << 200 << " 40.0" << arrival;
-    QTest::newRow("P and Q, 40.0 again as Q walks on alone") << 2 << 2 << 200 << " 40.0" << arrival;
-
+    using expected::Part;
+    QTest::newRow("P and Q, first step") << 2 << 1 << 600 << " 0.0" << expected::atStart();
+    QTest::newRow("P and Q, 5.0 minutes") << 2 << 1 << 550 << " 5.0" << expected::atFiveMinutes();
+    QTest::newRow("P and Q, P arrives at 40.0")
+        << 2 << 1 << 200 << " 40.0" << expected::atPArrival();
+    QTest::newRow("P and Q, 40.0 again as Q walks on alone")
+        << 2 << 2 << 200 << " 40.0" << expected::atPArrival();
     // P's lines, the gap and its value keep the arrival; Q and the time go on.
-    Overlays last = arrival;
-    last.line40 = {190, 201, 280, 201};
-    last.line41 = {0, 103.25, 603, 103.25};
-    last.line6 = {603, 55, 603, 503};
-    last.text2 = " 53.3";
-    last.text2At = {573, 510};
-    QTest::newRow("P and Q, last step") << 2 << 2 << 67 << " 53.3" << last;
-
+    QTest::newRow("P and Q, 48.0 as Q walks on alone")
+        << 2 << 2 << 120 << " 48.0" << expected::whileQWalksOnAlone();
+    QTest::newRow("P and Q, last step") << 2 << 2 << 67 << " 53.3" << expected::atQLastStep();
     // Alone, P has no Q lines, gap segment or gap value to move: they stay parked.
-    Overlays alone = rest;
-    alone.line30 = five.line30;
-    alone.line31 = five.line31;
-    alone.line6 = five.line6;
-    alone.text2 = five.text2;
-    alone.text2At = five.text2At;
-    QTest::newRow("P alone, 5.0 minutes") << 1 << 1 << 550 << " 5.0" << alone;
-
-    Overlays aloneArrival = rest;
-    aloneArrival.line30 = arrival.line30;
-    aloneArrival.line31 = arrival.line31;
-    aloneArrival.line6 = arrival.line6;
-    aloneArrival.text2 = arrival.text2;
-    aloneArrival.text2At = arrival.text2At;
-    QTest::newRow("P alone, arrival") << 1 << 1 << 200 << " 40.0" << aloneArrival;
+    const auto pAlone = {Part::PLines, Part::TimeCursor, Part::TimeValue};
+    QTest::newRow("P alone, 5.0 minutes")
+        << 1 << 1 << 550 << " 5.0" << expected::only(expected::atFiveMinutes(), pAlone);
+    QTest::newRow("P alone, arrival")
+        << 1 << 1 << 200 << " 40.0" << expected::only(expected::atPArrival(), pAlone);
 }
 
 void TestOverlays::eachStepPlacesTheTickedOverlays()
@@ -352,6 +325,56 @@ void TestOverlays::theThickEraserChosenDuringARunWidensTheFollowingDots()
     }
     const int thin = blackRunThrough(shown, 320, 254, true); // stepY 350, drawn with the thin pen
     QVERIFY2(thin >= 3 && thin < 12, qPrintable(QString::number(thin)));
+}
+
+void TestOverlays::eachOverlayLineIsDrawnThreePixelsWide_data()
+{
+    QTest::addColumn<bool>("atFiveMinutes"); // or parked, after the start-up reset
+    QTest::addColumn<QPoint>("through");     // a point of the line's middle, window pixels
+    QTest::addColumn<bool>("upright");       // the line runs up and down, so its width is across
+    QTest::addColumn<QColor>("colour");
+
+    const QColor olive(128, 128, 0);
+    const QColor blue(0, 0, 255);
+    const QColor red(255, 0, 0);
+    const QColor green(0, 192, 0);
+    QTest::newRow("Line3(0) parked") << false << QPoint(444, 88) << false << olive;
+    QTest::newRow("Line4(0) parked") << false << QPoint(478, 88) << false << blue;
+    QTest::newRow("Line3(1) parked") << false << onWindow({436, 32}) << false << olive;
+    QTest::newRow("Line4(1) parked") << false << onWindow({468, 32}) << false << blue;
+    QTest::newRow("Line5 parked") << false << onWindow({500, 32}) << false << red;
+    QTest::newRow("Line6 parked") << false << onWindow({532, 32}) << false << green;
+    // Clear of the markers, the grid's labels and the dots.
+    QTest::newRow("Line3(0) at 5.0") << true << QPoint(265, 551) << false << olive;
+    QTest::newRow("Line4(0) at 5.0") << true << QPoint(265, 563) << false << blue;
+    QTest::newRow("Line3(1) at 5.0") << true << onWindow({40, 453}) << false << olive;
+    QTest::newRow("Line4(1) at 5.0") << true << onWindow({40, 465}) << false << blue;
+    QTest::newRow("Line5 at 5.0") << true << onWindow({120, 459}) << true << red;
+    QTest::newRow("Line6 at 5.0") << true << onWindow({120, 300}) << true << green;
+}
+
+void TestOverlays::eachOverlayLineIsDrawnThreePixelsWide()
+{
+    QFETCH(bool, atFiveMinutes);
+    QFETCH(QPoint, through);
+    QFETCH(bool, upright);
+    QFETCH(QColor, colour);
+    FormFixture f;
+    QImage shown = f.grabWindow();
+    if (atFiveMinutes) {
+        tickAll(f.c());
+        shown = QImage();
+        f.pump.onPump = [&](int pump) {
+            if (pump == automaticStep(1, 550)) {
+                shown = f.grabWindow();
+            }
+        };
+        f.c().command[2]->click();
+        QVERIFY(!shown.isNull());
+    }
+    QCOMPARE(colourRunThrough(shown, through, upright, colour), 3);
+    // And it is as long as it should be, not a dot of that width.
+    QVERIFY(colourRunThrough(shown, through, !upright, colour) > 10);
 }
 
 QTEST_MAIN(TestOverlays)

@@ -1,4 +1,5 @@
 #include "tests/support/formfixture.h"
+#include "tests/support/gamenorigin.h"
 
 #include "ui/commandbutton.h"
 #include "ui/label.h"
@@ -47,9 +48,6 @@ private slots:
 namespace
 {
 
-// gamen's client area starts 2 px inside its 280, 96 corner.
-constexpr QPoint kGamen(282, 98);
-
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kBlue(0, 0, 255);
@@ -83,18 +81,18 @@ public:
     void press(Qt::MouseButton button, QPoint at)
     {
         held_.setFlag(button);
-        last_ = kGamen + at;
+        last_ = onWindow(at);
         QTest::mousePress(window_, button, {}, last_);
     }
     void move(QPoint at)
     {
-        last_ = kGamen + at;
+        last_ = onWindow(at);
         QTest::mouseMove(window_, last_);
     }
     void release(Qt::MouseButton button, QPoint at)
     {
         held_.setFlag(button, false);
-        last_ = kGamen + at;
+        last_ = onWindow(at);
         QTest::mouseRelease(window_, button, {}, last_);
     }
     // Left press at the first point, moves through the others, release at the last.
@@ -589,11 +587,11 @@ void TestPens::fingerDragDrawsWhatAMouseDragDraws()
     QWidget &window = f.form->window();
     // Owned here: the test's device would otherwise outlive the test as a leak.
     const std::unique_ptr<QPointingDevice> touch(QTest::createTouchDevice());
-    QTest::touchEvent(&window, touch.get()).press(0, kGamen + kGridPath.first());
+    QTest::touchEvent(&window, touch.get()).press(0, onWindow(kGridPath.first()));
     for (qsizetype i = 1; i < kGridPath.size(); ++i) {
-        QTest::touchEvent(&window, touch.get()).move(0, kGamen + kGridPath[i]);
+        QTest::touchEvent(&window, touch.get()).move(0, onWindow(kGridPath[i]));
     }
-    QTest::touchEvent(&window, touch.get()).release(0, kGamen + kGridPath.last());
+    QTest::touchEvent(&window, touch.get()).release(0, onWindow(kGridPath.last()));
 
     QVERIFY(!f.state().penDown);
     QCOMPARE(f.c().gamen->image(), byMouse.c().gamen->image());

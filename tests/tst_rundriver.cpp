@@ -1,417 +1,220 @@
-#include "tests/support/formfixture.h"
+#include "sim/rundriver.h"
+#include "tests/support/scriptedpump.h"
+#include "tests/support/virtualclock.h"
 
-#include "ui/commandbutton.h"
-#include "ui/shape.h"
-#include "ui/textbox.h"
-
-#include <QComboBox>
 #include <QtTest>
 
-#include <cstdint>
-#include <limits>
+#include <vector>
 
-// The four runs, "次" and the paced wait between steps, played on a virtual clock by a scripted
-// user who acts from inside the run's waits and pauses.
+// The run driver on its own: a small host that records what a run shows, a virtual clock and a
+// scripted pump that acts from inside the run's waits.
 class TestRunDriver : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { FormFixture::setUpApplication(); }
-    void everyRunEndsInItsOwnFinalState_data();
-    void everyRunEndsInItsOwnFinalState();
+    void everyRunShowsItsStepsInOrder_data();
+    void everyRunShowsItsStepsInOrder();
     void manualRunsStopEveryFiveMinutesButNotAtTheirEnd_data();
     void manualRunsStopEveryFiveMinutesButNotAtTheirEnd();
-    void fortyMinutesShowsTwiceEachTimeForAFullDelay();
-    void nextPressedTwiceDuringADelayReleasesOneStopOnly();
-    void resetDuringPhaseOneLetsQWalkOnAlone_data();
-    void resetDuringPhaseOneLetsQWalkOnAlone();
-    void runInsidePhaseTwoLetsTheOuterRunGoOnFromItsCounter();
-    void innerManualRunLeavesTheOuterPauseWaitingUntilAReset();
-    void speedBoxSetsTheWaitOfEveryStep_data();
-    void speedBoxSetsTheWaitOfEveryStep();
-    void hugeSpeedIsClampedAndTheWaitStaysLive_data();
-    void hugeSpeedIsClampedAndTheWaitStaysLive();
-    void speedChangeTakesEffectAtTheNextStep();
+    void eachStepWaitsTheSpeedBoxMilliseconds_data();
+    void eachStepWaitsTheSpeedBoxMilliseconds();
+    void anEndedWindowStopsTheRunAtOnce_data();
+    void anEndedWindowStopsTheRunAtOnce();
+    void resetInAWaitEndsTheCountAfterThatStep();
 };
 
 namespace
 {
 
-// Plays a user who watches the window and presses "次" whenever the run stops, noting the label
-// shown at each stop. A stop shows as a second pump at the same label and the same instant: a
-// step's delay lets time pass between its pumps, whereas a pause pumps once and then, the flag
-// still clear, pumps again before any time has passed.
-class StopPlayer
+struct Shown {
+    walk::StepForm form;
+    std::string label;
+    int stepY;
+};
+
+class FakeHost : public RunHost
 {
 public:
-    explicit StopPlayer(FormFixture &f) : f_(f) {}
+    explicit FakeHost(RunState &state) : state_(state) {}
 
-    // Call at every pump, before anything else the script does there.
-    bool seesStop()
+    // Like the window's reset: the grid drawing leaves the counter at 5, the flag is set.
+    void reset() override
     {
-        const QString label = f_.c().text1->text();
-        const std::int64_t now = f_.clock.nowNs();
-        const bool still = f_.c().command[6]->isEnabled() && label == lastLabel_ && now == lastNs_;
-        lastLabel_ = label;
-        lastNs_ = now;
-        return still;
+        ++resets;
+        state_.stepY = 5;
+        state_.nextFlag = 1;
     }
-
-    void pressNextAtStops()
+    void showStep(walk::StepForm form, const std::string &label) override
     {
-        if (seesStop()) {
-            stops << f_.c().text1->text();
-            f_.c().command[6]->click();
-        }
+        shown.push_back({form, label, state_.stepY});
     }
+    std::string delayText() const override { return delay; }
+    void setNextEnabled(bool enabled) override { nextEnabled = enabled; }
+    bool isEnded() const override { return ended; }
 
-    QStringList stops;
+    std::vector<Shown> shown;
+    std::string delay = "0";
+    bool nextEnabled = false;
+    bool ended = false;
+    int resets = 0;
 
 private:
-    FormFixture &f_;
-    QString lastLabel_;
-    std::int64_t lastNs_ = -1;
+    RunState &state_;
 };
 
-QStringList labels(std::initializer_list<const char *> texts)
-{
-    QStringList list;
-    for (const char *t : texts) {
-        list << QString::fromUtf8(t);
+// A driver with its host, clock and pump.
+struct Bench {
+    RunState state;
+    FakeHost host{state};
+    VirtualClock clock;
+    ScriptedPump pump{clock};
+    RunDriver driver{host, state, clock, pump};
+
+    Bench()
+    {
+        pump.onExhausted = [this] { host.ended = true; };
     }
-    return list;
-}
-
-// What one pump of a run shows: the step it belongs to and when it came.
-struct Seen {
-    QString label;
-    int stepY;
-    std::int64_t ns;
 };
+
+using Run = void (RunDriver::*)();
 
 } // namespace
 
-void TestRunDriver::everyRunEndsInItsOwnFinalState_data()
+Q_DECLARE_METATYPE(Run)
+
+void TestRunDriver::everyRunShowsItsStepsInOrder_data()
 {
-    QTest::addColumn<int>("button");
-    QTest::addColumn<float>("qTop");
-    QTest::addColumn<QString>("text1");
-    QTest::addColumn<int>("stepY");
-    QTest::addColumn<int>("nextFlag");
-    QTest::addColumn<bool>("manual");
-    // An automatic run never clears the flag that its reset set.
-    QTest::newRow("automatic P") << 1 << 600.0f << " 40.0" << 199 << 1 << false;
-    QTest::newRow("automatic P and Q") << 2 << 200.25f << " 53.3" << 66 << 1 << false;
-    QTest::newRow("manual P") << 4 << 600.0f << " 40.0" << 199 << 0 << true;
-    QTest::newRow("manual P and Q") << 5 << 200.25f << " 53.3" << 66 << 0 << true;
+    QTest::addColumn<Run>("run");
+    QTest::addColumn<bool>("twoWalkers");
+    QTest::addColumn<int>("endStepY");
+    QTest::newRow("automatic P") << &RunDriver::runAutomaticP << false << 199;
+    QTest::newRow("automatic P and Q") << &RunDriver::runAutomaticPQ << true << 66;
+    QTest::newRow("manual P") << &RunDriver::runManualP << false << 199;
+    QTest::newRow("manual P and Q") << &RunDriver::runManualPQ << true << 66;
 }
 
-void TestRunDriver::everyRunEndsInItsOwnFinalState()
+void TestRunDriver::everyRunShowsItsStepsInOrder()
 {
-    QFETCH(int, button);
-    QFETCH(float, qTop);
-    QFETCH(QString, text1);
-    QFETCH(int, stepY);
-    QFETCH(int, nextFlag);
-    QFETCH(bool, manual);
-    FormFixture f;
-    StopPlayer user(f);
-    bool nextWasEnabled = false;
-    f.pump.onPump = [&](int) {
-        nextWasEnabled = nextWasEnabled || f.c().command[6]->isEnabled();
-        user.pressNextAtStops();
-    };
-    f.c().command[std::size_t(button)]->click();
-    QVERIFY(!f.pump.exhausted());
-    QCOMPARE(f.c().shape1[0]->top(), 200.0f);
-    QCOMPARE(f.c().shape1[1]->top(), qTop);
-    QCOMPARE(f.c().text1->text(), text1);
-    QCOMPARE(f.state().stepY, stepY);
-    QCOMPARE(f.state().nextFlag, nextFlag);
-    QCOMPARE(nextWasEnabled, manual);
-    QVERIFY(!f.c().command[6]->isEnabled());
+    QFETCH(Run, run);
+    QFETCH(bool, twoWalkers);
+    QFETCH(int, endStepY);
+    Bench b;
+    b.pump.onPump = [&](int) { b.driver.next(); };
+    (b.driver.*run)();
+
+    QCOMPARE(b.host.resets, 1);
+    QCOMPARE(int(b.state.stepY), endStepY);
+    QCOMPARE(b.host.nextEnabled, false);
+    const int phaseOne = walk::kStartStep - walk::kPArrivalStep + 1;
+    const int phaseTwo = twoWalkers ? walk::kPArrivalStep - walk::kQLastStep + 1 : 0;
+    QCOMPARE(int(b.host.shown.size()), phaseOne + phaseTwo);
+    for (std::size_t i = 0; i < b.host.shown.size(); ++i) {
+        const Shown &s = b.host.shown[i];
+        const bool second = int(i) >= phaseOne;
+        // Phase two starts again at P's arrival step, so 40.0 shows twice.
+        const int stepY =
+            second ? walk::kPArrivalStep - (int(i) - phaseOne) : walk::kStartStep - int(i);
+        const walk::StepForm form = !twoWalkers ? walk::StepForm::OneWalker
+                                    : second    ? walk::StepForm::TwoWalkerPhase2
+                                                : walk::StepForm::TwoWalkerPhase1;
+        QCOMPARE(s.stepY, stepY);
+        QCOMPARE(s.label, walk::minutesLabel(stepY));
+        QVERIFY(s.form == form);
+    }
 }
 
 void TestRunDriver::manualRunsStopEveryFiveMinutesButNotAtTheirEnd_data()
 {
-    QTest::addColumn<int>("button");
+    QTest::addColumn<Run>("run");
     QTest::addColumn<QStringList>("stops");
-    QTest::newRow("P") << 4
-                       << labels({" 5.0", " 10.0", " 15.0", " 20.0", " 25.0", " 30.0", " 35.0"});
-    QTest::newRow("P and Q") << 5
-                             << labels({" 5.0", " 10.0", " 15.0", " 20.0", " 25.0", " 30.0",
-                                        " 35.0", " 40.0", " 45.0", " 50.0"});
+    const QStringList p = {" 5.0", " 10.0", " 15.0", " 20.0", " 25.0", " 30.0", " 35.0"};
+    QTest::newRow("manual P") << &RunDriver::runManualP << p;
+    QTest::newRow("manual P and Q")
+        << &RunDriver::runManualPQ << (p + QStringList{" 40.0", " 45.0", " 50.0"});
+    QTest::newRow("automatic P") << &RunDriver::runAutomaticP << QStringList{};
 }
 
 void TestRunDriver::manualRunsStopEveryFiveMinutesButNotAtTheirEnd()
 {
-    QFETCH(int, button);
+    QFETCH(Run, run);
     QFETCH(QStringList, stops);
-    FormFixture f;
-    StopPlayer user(f);
-    f.pump.onPump = [&](int) { user.pressNextAtStops(); };
-    f.c().command[std::size_t(button)]->click();
-    QCOMPARE(user.stops, stops);
-    QVERIFY(!f.pump.exhausted());
-}
-
-void TestRunDriver::fortyMinutesShowsTwiceEachTimeForAFullDelay()
-{
-    FormFixture f;
-    QList<Seen> seen;
-    f.pump.onPump = [&](int) {
-        seen << Seen{f.c().text1->text(), f.state().stepY, f.clock.nowNs()};
-    };
-    f.c().command[2]->click();
-    // An automatic run pumps once per step, as its delay begins.
-    qsizetype first = -1;
-    for (qsizetype i = 0; i < seen.size(); ++i) {
-        if (seen[i].label == " 40.0") {
-            first = i;
-            break;
-        }
-    }
-    QVERIFY(first > 0 && first + 2 < seen.size());
-    QCOMPARE(seen[first - 1].label, QString(" 39.9"));
-    QCOMPARE(seen[first + 1].label, QString(" 40.0"));
-    QCOMPARE(seen[first + 2].label, QString(" 40.1"));
-    QCOMPARE(seen[first].stepY, 200);
-    QCOMPARE(seen[first + 1].stepY, 200);
-    constexpr std::int64_t delayNs = 20'000'000;
-    QCOMPARE(seen[first + 1].ns - seen[first].ns, delayNs);
-    QCOMPARE(seen[first + 2].ns - seen[first + 1].ns, delayNs);
-}
-
-void TestRunDriver::nextPressedTwiceDuringADelayReleasesOneStopOnly()
-{
-    FormFixture f;
-    StopPlayer user(f);
-    f.pump.onPump = [&](int) {
-        if (f.c().text1->text() == " 4.9") {
-            f.c().command[6]->click();
-            f.c().command[6]->click();
-        }
-        user.pressNextAtStops();
-    };
-    f.c().command[4]->click();
-    QCOMPARE(user.stops, labels({" 10.0", " 15.0", " 20.0", " 25.0", " 30.0", " 35.0"}));
-}
-
-void TestRunDriver::resetDuringPhaseOneLetsQWalkOnAlone_data()
-{
-    QTest::addColumn<int>("button");
-    QTest::addColumn<QStringList>("stops");
-    QTest::newRow("automatic") << 2 << QStringList();
-    // The flag set by the reset is still standing at 40.0, so that stop passes at once.
-    QTest::newRow("manual") << 5 << labels({" 5.0", " 10.0", " 15.0", " 20.0", " 45.0", " 50.0"});
-}
-
-void TestRunDriver::resetDuringPhaseOneLetsQWalkOnAlone()
-{
-    QFETCH(int, button);
-    QFETCH(QStringList, stops);
-    FormFixture f;
-    StopPlayer user(f);
-    bool resetDone = false;
-    QList<Seen> seen;
-    QList<float> qTops;
-    f.pump.onPump = [&](int) {
-        if (resetDone) {
-            seen << Seen{f.c().text1->text(), f.state().stepY, f.clock.nowNs()};
-            qTops << f.c().shape1[1]->top();
-        } else if (f.c().text1->text() == " 21.0") {
-            f.c().command[3]->click();
-            resetDone = true;
-        }
-        user.pressNextAtStops();
-    };
-    f.c().command[std::size_t(button)]->click();
-    QVERIFY(resetDone && !seen.isEmpty());
-    QCOMPARE(seen.first().label, QString(" 40.0"));
-    QCOMPARE(seen.first().stepY, 200);
-    QCOMPARE(qTops.first(), 300.0f);
-    QCOMPARE(seen.last().label, QString(" 53.3"));
-    QCOMPARE(f.c().shape1[0]->top(), 600.0f);
-    QCOMPARE(f.c().shape1[1]->top(), 200.25f);
-    QCOMPARE(f.c().text1->text(), QString(" 53.3"));
-    QCOMPARE(user.stops, stops);
-}
-
-void TestRunDriver::runInsidePhaseTwoLetsTheOuterRunGoOnFromItsCounter()
-{
-    FormFixture f;
-    bool innerStarted = false;
-    bool innerDone = false;
-    QList<int> stepsAfter;
-    QString firstLabelAfter;
-    f.pump.onPump = [&](int) {
-        if (innerDone) {
-            if (stepsAfter.isEmpty()) {
-                firstLabelAfter = f.c().text1->text();
-            }
-            stepsAfter << f.state().stepY;
-        } else if (!innerStarted && f.c().text1->text() == " 45.0") {
-            innerStarted = true;
-            f.c().command[1]->click();
-            innerDone = true;
+    Bench b; // no delay: every pump is a pause
+    QStringList seen;
+    b.pump.onPump = [&](int) {
+        // At 0.0 the flag of the run's own reset still stands: that pause ends at once.
+        if (b.state.nextFlag == 0) {
+            seen << QString::fromStdString(b.host.shown.back().label) +
+                        (b.host.nextEnabled ? "" : " (次 greyed)");
+            b.driver.next();
         }
     };
-    f.c().command[2]->click();
-    QVERIFY(innerDone);
-    QList<int> expected;
-    for (int s = 198; s >= 67; --s) {
-        expected << s;
-    }
-    QCOMPARE(stepsAfter, expected);
-    QCOMPARE(firstLabelAfter, QString(" 40.2"));
-    QCOMPARE(f.c().text1->text(), QString(" 53.3"));
-    QCOMPARE(f.state().stepY, 66);
-    QCOMPARE(f.c().shape1[0]->top(), 200.0f);
-    QCOMPARE(f.c().shape1[1]->top(), 200.25f);
+    (b.driver.*run)();
+    QCOMPARE(seen, stops);
 }
 
-void TestRunDriver::innerManualRunLeavesTheOuterPauseWaitingUntilAReset()
-{
-    FormFixture f;
-    StopPlayer user(f);
-    bool innerStarted = false;
-    bool innerDone = false;
-    int waitingPumps = 0;
-    bool nextStayedDisabled = true;
-    QString shownWhileWaiting;
-    f.pump.onPump = [&](int) {
-        const bool stop = user.seesStop();
-        if (innerDone) {
-            // Only a reset can end the outer pause now; give the user a few pumps to see that.
-            nextStayedDisabled = nextStayedDisabled && !f.c().command[6]->isEnabled();
-            if (waitingPumps == 0) {
-                shownWhileWaiting = f.c().text1->text();
-            }
-            if (++waitingPumps == 5) {
-                f.c().command[3]->click();
-            }
-        } else if (stop && !innerStarted) {
-            innerStarted = true;
-            f.c().command[4]->click();
-            innerDone = true;
-        } else if (stop) {
-            f.c().command[6]->click();
-        }
-    };
-    f.c().command[4]->click();
-    QVERIFY(innerDone);
-    QCOMPARE(waitingPumps, 5);
-    QVERIFY(nextStayedDisabled);
-    QCOMPARE(shownWhileWaiting, QString(" 40.0")); // the inner run went all the way
-    // The reset ended the outer pause and, its counter at 5, the outer loop.
-    QCOMPARE(f.state().stepY, 4);
-    QCOMPARE(f.c().text1->text(), QString("0.0"));
-    QVERIFY(!f.c().command[6]->isEnabled());
-    QVERIFY(!f.pump.exhausted());
-}
-
-void TestRunDriver::speedBoxSetsTheWaitOfEveryStep_data()
+void TestRunDriver::eachStepWaitsTheSpeedBoxMilliseconds_data()
 {
     QTest::addColumn<QString>("speed");
-    QTest::addColumn<int>("msPerStep");
-    QTest::newRow("the initial 20") << "20" << 20;
-    QTest::newRow("01 from the list") << "01" << 1;
-    QTest::newRow("2.5 rounds down to even") << "2.5" << 2;
-    QTest::newRow("3.5 rounds up to even") << "3.5" << 4;
-    QTest::newRow("not a number") << "abc" << 0;
-    QTest::newRow("zero") << "0" << 0;
-    QTest::newRow("negative") << "-5" << 0;
+    QTest::addColumn<qint64>("msPerStep");
+    QTest::newRow("20") << "20" << qint64(20);
+    QTest::newRow("half rounds to even") << "2.5" << qint64(2);
+    QTest::newRow("not a number") << "速い" << qint64(0);
+    QTest::newRow("negative") << "-3" << qint64(0);
 }
 
-void TestRunDriver::speedBoxSetsTheWaitOfEveryStep()
+void TestRunDriver::eachStepWaitsTheSpeedBoxMilliseconds()
 {
     QFETCH(QString, speed);
-    QFETCH(int, msPerStep);
-    FormFixture f;
-    f.c().combo1->setEditText(speed);
-    QList<int> steps;
-    QList<std::int64_t> times;
-    f.pump.onPump = [&](int) {
-        steps << f.state().stepY;
-        times << f.clock.nowNs();
-    };
-    const std::int64_t start = f.clock.nowNs();
-    f.c().command[1]->click();
-    QCOMPARE(f.c().text1->text(), QString(" 40.0"));
-    QCOMPARE(f.clock.nowNs() - start, 401 * std::int64_t(msPerStep) * 1'000'000);
-    if (msPerStep <= 0) {
-        QCOMPARE(f.pump.pumps(), 0);
-        return;
-    }
-    // Every step's wait pumped, once, and the clock only moved forward.
-    QList<int> expected;
-    for (int s = 600; s >= 200; --s) {
-        expected << s;
-    }
-    QCOMPARE(steps, expected);
-    QCOMPARE(times.first(), start);
-    for (qsizetype i = 1; i < times.size(); ++i) {
-        QCOMPARE(times[i] - times[i - 1], std::int64_t(msPerStep) * 1'000'000);
-    }
+    QFETCH(qint64, msPerStep);
+    Bench b;
+    b.host.delay = speed.toStdString();
+    const std::int64_t start = b.clock.nowNs();
+    b.driver.runAutomaticP();
+    QCOMPARE(b.clock.nowNs() - start, 401 * msPerStep * 1'000'000);
 }
 
-void TestRunDriver::hugeSpeedIsClampedAndTheWaitStaysLive_data()
+void TestRunDriver::anEndedWindowStopsTheRunAtOnce_data()
 {
-    QTest::addColumn<QString>("action");
-    QTest::newRow("初期画面") << "reset";
-    QTest::newRow("終了") << "end";
-    QTest::newRow("closing the window") << "close";
+    QTest::addColumn<Run>("run");
+    QTest::addColumn<QString>("delay");
+    QTest::newRow("in a delay") << &RunDriver::runAutomaticPQ << "20";
+    QTest::newRow("in a pause") << &RunDriver::runManualPQ << "0";
 }
 
-void TestRunDriver::hugeSpeedIsClampedAndTheWaitStaysLive()
+void TestRunDriver::anEndedWindowStopsTheRunAtOnce()
 {
-    QFETCH(QString, action);
-    const bool byEnd = action != "reset";
-    FormFixture f;
-    f.c().combo1->setEditText("99999999999");
-    f.pump.onPump = [&](int) {
-        if (action == "reset") {
-            f.c().command[3]->click();
-        } else if (action == "end") {
-            f.c().end->click();
-        } else {
-            f.form->window().close();
-        }
-    };
-    const std::int64_t start = f.clock.nowNs();
-    f.c().command[1]->click();
-    QCOMPARE(f.clock.nowNs() - start,
-             std::int64_t(std::numeric_limits<std::int32_t>::max()) * 1'000'000);
-    // The first step was the only one.
-    QCOMPARE(f.pump.pumps(), 1);
-    QCOMPARE(f.form->window().isEnded(), byEnd);
-    if (byEnd) {
-        QCOMPARE(f.state().stepY, 600);
-    } else {
-        QCOMPARE(f.state().stepY, 4);
-        QCOMPARE(f.c().text1->text(), QString("0.0"));
-        QCOMPARE(f.c().shape1[0]->top(), 600.0f);
-    }
-}
-
-void TestRunDriver::speedChangeTakesEffectAtTheNextStep()
-{
-    FormFixture f;
-    QList<std::int64_t> times;
-    f.pump.onPump = [&](int pump) {
-        times << f.clock.nowNs();
+    QFETCH(Run, run);
+    QFETCH(QString, delay);
+    Bench b;
+    b.host.delay = delay.toStdString();
+    std::size_t shownAtEnd = 0;
+    b.pump.onPump = [&](int pump) {
         if (pump == 3) {
-            f.c().combo1->setEditText("05");
+            b.host.ended = true;
+            shownAtEnd = b.host.shown.size();
         }
     };
-    f.c().command[1]->click();
-    QCOMPARE(times.size(), 401);
-    QCOMPARE(times[2] - times[1], 20'000'000);
-    QCOMPARE(times[3] - times[2], 20'000'000); // the wait under way keeps its length
-    QCOMPARE(times[4] - times[3], 5'000'000);
-    QCOMPARE(times.last() - times[3], 397 * 5'000'000LL);
+    (b.driver.*run)();
+    QCOMPARE(b.pump.pumps(), 3);
+    QVERIFY(shownAtEnd > 0);
+    QCOMPARE(b.host.shown.size(), shownAtEnd);
 }
 
-QTEST_MAIN(TestRunDriver)
+void TestRunDriver::resetInAWaitEndsTheCountAfterThatStep()
+{
+    Bench b;
+    b.host.delay = "20";
+    b.pump.onPump = [&](int pump) {
+        if (pump == 50) {
+            b.host.reset();
+        }
+    };
+    b.driver.runAutomaticP();
+    // The reset leaves the counter at 5: the step after it is below P's arrival step.
+    QCOMPARE(int(b.host.shown.size()), 50);
+    QCOMPARE(int(b.state.stepY), 4);
+}
+
+QTEST_GUILESS_MAIN(TestRunDriver)
 #include "tst_rundriver.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/expectedoverlays.h"
 #include "tests/support/formfixture.h"
 #include "tests/support/overlaysnapshot.h"
 
@@ -22,14 +23,8 @@ private slots:
     void tickingWhileBothWalkersStandAtTheStartDrawsNothing_data();
     void tickingWhileBothWalkersStandAtTheStartDrawsNothing();
     void clearingTheValueBoxesWritesTheirRestTexts();
-    void tickingAfterAOneWalkerRunShowsTheArrival_data();
-    void tickingAfterAOneWalkerRunShowsTheArrival();
-    void tickingDuringAManualPauseShowsThePausedStep_data();
-    void tickingDuringAManualPauseShowsThePausedStep();
-    void tickingWhileQWalksOnAloneKeepsPAtItsArrival_data();
-    void tickingWhileQWalksOnAloneKeepsPAtItsArrival();
-    void tickingAfterAFinishedTwoWalkerRunShowsItsLastStep_data();
-    void tickingAfterAFinishedTwoWalkerRunShowsItsLastStep();
+    void tickingShowsTheOverlayOfTheMomentOnScreen_data();
+    void tickingShowsTheOverlayOfTheMomentOnScreen();
     void tickingAfterARunShowsWhatTheRunLeaves_data();
     void tickingAfterARunShowsWhatTheRunLeaves();
     void fortyTypedIntoTheTimeBoxEndsAPausedOneWalkerRun();
@@ -54,7 +49,38 @@ QImage windowWithout(FormFixture &f, const QWidget *box)
     return shown;
 }
 
+// The moments a box is ticked in: after a run, or inside one while it waits.
+enum class Moment { AfterAPRun, InTheManualPauseAtFiveMinutes, WhileQWalksOnAlone, AfterAPAndQRun };
+
+struct MomentSpec {
+    int command;                               // the run that leads there
+    std::function<bool(FormFixture &)> during; // the pump of the moment; none: after the run
+    QString text1;                             // what the window shows then
+    int stepY;
+};
+
+MomentSpec specOf(Moment moment)
+{
+    switch (moment) {
+    case Moment::AfterAPRun:
+        return {1, {}, " 40.0", 199};
+    case Moment::InTheManualPauseAtFiveMinutes:
+        return {5,
+                [](FormFixture &f) {
+                    return f.pump.waitsWithoutDeadline() && f.c().text1->text() == " 5.0";
+                },
+                " 5.0", 550};
+    case Moment::WhileQWalksOnAlone:
+        return {2, [](FormFixture &f) { return f.state().stepY == 120; }, " 48.0", 120};
+    case Moment::AfterAPAndQRun:
+        break;
+    }
+    return {2, {}, " 53.3", 66};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Moment)
 
 void TestToggles::tickingWhileBothWalkersStandAtTheStartDrawsNothing_data()
 {
@@ -70,14 +96,17 @@ void TestToggles::tickingWhileBothWalkersStandAtTheStartDrawsNothing()
     FormFixture f;
     f.form->window().show();
     const FormControls &c = f.c();
-    std::optional<int> stepYBefore;
+    struct Tick {
+        int box, value, stepYBefore, stepYAfter;
+        Overlays overlays;
+    };
+    QList<Tick> ticks;
     const auto tickEach = [&] {
-        stepYBefore = f.state().stepY;
         for (int box : {1, 2, 3, 4, 6}) {
+            const int before = f.state().stepY;
             clickBox(c, box);
-            QCOMPARE(c.check[std::size_t(box)]->value(), 1);
-            QCOMPARE(Overlays::of(c), Overlays::atRest());
-            QCOMPARE(f.state().stepY, *stepYBefore);
+            ticks << Tick{box, c.check[std::size_t(box)]->value(), before, f.state().stepY,
+                          Overlays::of(c)};
         }
     };
     QLineF cursorAtSecondStep;
@@ -91,11 +120,16 @@ void TestToggles::tickingWhileBothWalkersStandAtTheStartDrawsNothing()
     c.command[std::size_t(command)]->click();
     if (command == 3) {
         tickEach();
-        QCOMPARE(*stepYBefore, 5);
     } else {
-        QCOMPARE(*stepYBefore, 600);
         // The ticks themselves took: the run's next step draws.
         QCOMPARE(cursorAtSecondStep, QLineF(71, 55, 71, 503));
+    }
+    QCOMPARE(ticks.size(), 5);
+    for (const Tick &tick : ticks) {
+        QCOMPARE(tick.value, 1);
+        QCOMPARE(tick.overlays, Overlays::atRest());
+        QCOMPARE(tick.stepYBefore, command == 3 ? 5 : 600);
+        QCOMPARE(tick.stepYAfter, tick.stepYBefore);
     }
 }
 
@@ -124,205 +158,103 @@ void TestToggles::clearingTheValueBoxesWritesTheirRestTexts()
     QCOMPARE(Overlays::of(c), expected);
 }
 
-void TestToggles::tickingAfterAOneWalkerRunShowsTheArrival_data()
+void TestToggles::tickingShowsTheOverlayOfTheMomentOnScreen_data()
 {
+    QTest::addColumn<Moment>("moment");
     QTest::addColumn<int>("box");
-    QTest::addColumn<int>("stepY");
     QTest::addColumn<Overlays>("expected");
+    QTest::addColumn<int>("stepYAfterTicking");
 
-    const Overlays rest = Overlays::atRest();
-    Overlays lines = rest;
-    lines.line30 = {134, 201, 280, 201};
-    lines.line31 = {0, 103, 470, 103};
-    Overlays cursor = rest;
-    cursor.line6 = {470, 55, 470, 503};
-    Overlays time = rest;
-    time.text2 = " 40.0";
-    time.text2At = {440, 510};
-
+    using expected::onlyBox;
     // P's boxes bring the counter back to P's arrival; Q never left, so its boxes draw nothing.
-    QTest::newRow("Check1: P's lines only") << 1 << 200 << lines;
-    QTest::newRow("Check2: no gap") << 2 << 199 << rest;
-    QTest::newRow("Check3: cursor at the arrival") << 3 << 200 << cursor;
-    QTest::newRow("Check4: 40.0 under the arrival") << 4 << 200 << time;
-    QTest::newRow("Check6: no gap value") << 6 << 199 << rest;
+    const Overlays arrival = expected::atPArrival();
+    const Moment afterP = Moment::AfterAPRun;
+    QTest::newRow("after a P run, Check1: P's lines only")
+        << afterP << 1 << expected::only(arrival, {expected::Part::PLines}) << 200;
+    QTest::newRow("after a P run, Check2: no gap") << afterP << 2 << Overlays::atRest() << 199;
+    QTest::newRow("after a P run, Check3: cursor at the arrival")
+        << afterP << 3 << onlyBox(arrival, 3) << 200;
+    QTest::newRow("after a P run, Check4: 40.0 under the arrival")
+        << afterP << 4 << onlyBox(arrival, 4) << 200;
+    QTest::newRow("after a P run, Check6: no gap value")
+        << afterP << 6 << Overlays::atRest() << 199;
+
+    struct Row {
+        Moment moment;
+        int stepY;
+        Overlays shown;
+        const char *name, *lines, *gap, *cursor, *time, *gapValue;
+    };
+    const Row rows[] = {
+        {Moment::InTheManualPauseAtFiveMinutes, 550, expected::atFiveMinutes(),
+         "in the manual pause at 5.0", "both walkers' lines", "the gap of 100 m", "the cursor",
+         "the time", "the gap value"},
+        {Moment::WhileQWalksOnAlone, 120, expected::whileQWalksOnAlone(),
+         "while Q walks on alone at 48.0", "P's lines at its marker, Q's at the step",
+         "the gap of 40.0 minutes", "the cursor at the step", "the time of the step",
+         "the gap value of 40.0 minutes"},
+        // The run ended one step past its last, 53.3 minutes at stepY 67; P stands at Top 200.
+        {Moment::AfterAPAndQRun, 66, expected::atQLastStep(), "after a P-and-Q run",
+         "P's lines at its marker, Q's at the last step", "the gap of 40.0 minutes",
+         "the cursor at the last step", "the last time", "the gap value of 40.0 minutes"},
+    };
+    for (const Row &row : rows) {
+        const std::pair<int, const char *> boxes[] = {
+            {1, row.lines}, {2, row.gap}, {3, row.cursor}, {4, row.time}, {6, row.gapValue}};
+        for (const auto &[box, what] : boxes) {
+            QTest::addRow("%s, Check%d: %s", row.name, box, what)
+                << row.moment << box << onlyBox(row.shown, box) << row.stepY;
+        }
+    }
 }
 
-void TestToggles::tickingAfterAOneWalkerRunShowsTheArrival()
+void TestToggles::tickingShowsTheOverlayOfTheMomentOnScreen()
 {
-    QFETCH(int, box);
-    QFETCH(int, stepY);
-    QFETCH(Overlays, expected);
-
-    FormFixture f;
-    f.form->window().show();
-    f.c().command[1]->click();
-    QCOMPARE(f.state().stepY, 199);
-    QCOMPARE(f.c().text1->text(), QString(" 40.0"));
-
-    clickBox(f.c(), box);
-    QCOMPARE(Overlays::of(f.c()), expected);
-    QCOMPARE(f.state().stepY, stepY);
-}
-
-void TestToggles::tickingDuringAManualPauseShowsThePausedStep_data()
-{
-    QTest::addColumn<int>("box");
-    QTest::addColumn<Overlays>("expected");
-
-    const Overlays rest = Overlays::atRest();
-    Overlays lines = rest;
-    lines.line30 = {134, 551, 280, 551};
-    lines.line31 = {0, 453, 120, 453};
-    lines.line40 = {190, 563.25, 280, 563.25};
-    lines.line41 = {0, 465.5, 120, 465.5};
-    Overlays gap = rest;
-    gap.line5 = {120, 453, 120, 465.5};
-    Overlays cursor = rest;
-    cursor.line6 = {120, 55, 120, 503};
-    Overlays time = rest;
-    time.text2 = " 5.0";
-    time.text2At = {90, 510};
-    Overlays gapValue = rest;
-    gapValue.text3 = " 100";
-    gapValue.text3At = {125, 446.25};
-
-    QTest::newRow("Check1: both walkers' lines") << 1 << lines;
-    QTest::newRow("Check2: the gap of 100 m") << 2 << gap;
-    QTest::newRow("Check3: the cursor") << 3 << cursor;
-    QTest::newRow("Check4: the time") << 4 << time;
-    QTest::newRow("Check6: the gap value") << 6 << gapValue;
-}
-
-void TestToggles::tickingDuringAManualPauseShowsThePausedStep()
-{
+    QFETCH(Moment, moment);
     QFETCH(int, box);
     QFETCH(Overlays, expected);
+    QFETCH(int, stepYAfterTicking);
 
     FormFixture f;
     f.form->window().show();
     const FormControls &c = f.c();
-    std::optional<Overlays> seen;
-    int stepYSeen = 0;
+    struct Seen {
+        QString text1;
+        int stepYBefore, stepYAfter;
+        float pTop;
+        Overlays overlays;
+    };
+    std::optional<Seen> seen;
+    const auto tick = [&] {
+        const QString text1 = c.text1->text();
+        const int stepYBefore = f.state().stepY;
+        clickBox(c, box);
+        seen = Seen{text1, stepYBefore, f.state().stepY, c.shape1[0]->top(), Overlays::of(c)};
+    };
+    const MomentSpec spec = specOf(moment);
     f.pump.onPump = [&](int) {
-        if (!seen && c.command[6]->isEnabled() && c.text1->text() == " 5.0") {
-            clickBox(c, box);
-            seen = Overlays::of(c);
-            stepYSeen = f.state().stepY;
+        if (!seen && spec.during && spec.during(f)) {
+            tick();
         }
         pressNextWhenPaused(f);
     };
-    c.command[5]->click();
+    c.command[std::size_t(spec.command)]->click();
+    if (!spec.during) {
+        tick();
+    }
 
     QVERIFY(seen.has_value());
-    QCOMPARE(*seen, expected);
-    QCOMPARE(stepYSeen, 550);
-    QCOMPARE(f.state().stepY, 66); // the run went on from the paused step to its end
-}
-
-void TestToggles::tickingWhileQWalksOnAloneKeepsPAtItsArrival_data()
-{
-    QTest::addColumn<int>("box");
-    QTest::addColumn<Overlays>("expected");
-
-    // At 48.0 minutes (stepY 120): P stands at Top 200 and Q at Top 240.
-    const Overlays rest = Overlays::atRest();
-    Overlays lines = rest;
-    lines.line30 = {134, 201, 280, 201};
-    lines.line31 = {0, 103, 470, 103};
-    lines.line40 = {190, 240.75, 280, 240.75};
-    lines.line41 = {0, 143, 550, 143};
-    Overlays gap = rest;
-    gap.line5 = {470, 103, 470, 203};
-    Overlays cursor = rest;
-    cursor.line6 = {550, 55, 550, 503};
-    Overlays time = rest;
-    time.text2 = " 48.0";
-    time.text2At = {520, 510};
-    Overlays gapValue = rest;
-    gapValue.text3 = " 800";
-    gapValue.text3At = {475, 140};
-
-    QTest::newRow("Check1: P's lines at its marker, Q's at the step") << 1 << lines;
-    QTest::newRow("Check2: the gap of 40.0 minutes") << 2 << gap;
-    QTest::newRow("Check3: the cursor at the step") << 3 << cursor;
-    QTest::newRow("Check4: the time of the step") << 4 << time;
-    QTest::newRow("Check6: the gap value of 40.0 minutes") << 6 << gapValue;
-}
-
-void TestToggles::tickingWhileQWalksOnAloneKeepsPAtItsArrival()
-{
-    QFETCH(int, box);
-    QFETCH(Overlays, expected);
-
-    FormFixture f;
-    f.form->window().show();
-    const FormControls &c = f.c();
-    std::optional<Overlays> seen;
-    int stepYSeen = 0;
-    f.pump.onPump = [&](int) {
-        if (!seen && f.state().stepY == 120) {
-            QCOMPARE(c.text1->text(), QString(" 48.0"));
-            clickBox(c, box);
-            seen = Overlays::of(c);
-            stepYSeen = f.state().stepY;
-        }
-    };
-    c.command[2]->click();
-
-    QVERIFY(seen.has_value());
-    QCOMPARE(*seen, expected);
-    QCOMPARE(stepYSeen, 120);
-}
-
-void TestToggles::tickingAfterAFinishedTwoWalkerRunShowsItsLastStep_data()
-{
-    QTest::addColumn<int>("box");
-    QTest::addColumn<Overlays>("expected");
-
-    // The run ended one step past its last, 53.3 minutes at stepY 67; P stands at Top 200.
-    const Overlays rest = Overlays::atRest();
-    Overlays lines = rest;
-    lines.line30 = {134, 201, 280, 201};
-    lines.line31 = {0, 103, 470, 103};
-    lines.line40 = {190, 201, 280, 201};
-    lines.line41 = {0, 103.25, 603, 103.25};
-    Overlays gap = rest;
-    gap.line5 = {470, 103, 470, 203};
-    Overlays cursor = rest;
-    cursor.line6 = {603, 55, 603, 503};
-    Overlays time = rest;
-    time.text2 = " 53.3";
-    time.text2At = {573, 510};
-    Overlays gapValue = rest;
-    gapValue.text3 = " 800";
-    gapValue.text3At = {475, 140};
-
-    QTest::newRow("Check1: P's lines at its marker, Q's at the last step") << 1 << lines;
-    QTest::newRow("Check2: the gap of 40.0 minutes") << 2 << gap;
-    QTest::newRow("Check3: the cursor at the last step") << 3 << cursor;
-    QTest::newRow("Check4: the last time") << 4 << time;
-    QTest::newRow("Check6: the gap value of 40.0 minutes") << 6 << gapValue;
-}
-
-void TestToggles::tickingAfterAFinishedTwoWalkerRunShowsItsLastStep()
-{
-    QFETCH(int, box);
-    QFETCH(Overlays, expected);
-
-    FormFixture f;
-    f.form->window().show();
-    const FormControls &c = f.c();
-    c.command[2]->click();
-    QCOMPARE(f.state().stepY, 66);
-
-    clickBox(c, box);
-    QCOMPARE(Overlays::of(c), expected);
-    QCOMPARE(f.state().stepY, 66);
+    QCOMPARE(seen->text1, spec.text1);
+    QCOMPARE(seen->stepYBefore, spec.stepY);
+    QCOMPARE(seen->overlays, expected);
+    QCOMPARE(seen->stepYAfter, stepYAfterTicking);
+    if (spec.during) {
+        QCOMPARE(f.state().stepY, 66); // the run went on from the moment to its end
+    }
     if (box == 1) {
         // Whatever the counter says, P's lines meet P's marker.
-        QCOMPARE(c.line3[0]->y1(), c.shape1[0]->top() + 1);
-        QCOMPARE(c.line3[1]->y1(), c.shape1[0]->top() - 97);
+        QCOMPARE(seen->overlays.line30.y1(), seen->pTop + 1);
+        QCOMPARE(seen->overlays.line31.y1(), seen->pTop - 97);
     }
 }
 
@@ -365,21 +297,23 @@ void TestToggles::fortyTypedIntoTheTimeBoxEndsAPausedOneWalkerRun()
     FormFixture f;
     f.form->window().show();
     const FormControls &c = f.c();
-    bool ticked = false;
+    std::optional<int> stepYAfterTicking;
+    QLineF cursor;
     f.pump.onPump = [&](int) {
-        if (!ticked && c.command[6]->isEnabled() && c.text1->text() == " 10.0") {
+        if (!stepYAfterTicking && f.pump.waitsWithoutDeadline() && c.text1->text() == " 10.0") {
             c.text1->setText("40");
             clickBox(c, 3);
-            ticked = true;
-            QCOMPARE(f.state().stepY, 200);
-            QCOMPARE(Overlays::lineOf(c.line6), QLineF(470, 55, 470, 503));
+            stepYAfterTicking = f.state().stepY;
+            cursor = Overlays::lineOf(c.line6);
         }
         pressNextWhenPaused(f);
     };
     c.command[4]->click();
 
+    QVERIFY(stepYAfterTicking.has_value());
+    QCOMPARE(*stepYAfterTicking, 200);
+    QCOMPARE(cursor, QLineF(470, 55, 470, 503));
     // The run went on from stepY 200: its next step, 199, was past its end, so nothing moved.
-    QVERIFY(ticked);
     QCOMPARE(f.state().stepY, 199);
     QCOMPARE(c.shape1[0]->top(), 500.0f);
     QCOMPARE(c.text1->text(), QString("40"));

@@ -307,8 +307,12 @@ void TestWalkModel::numbersIgnoreLocale()
         if (found)
             break;
     }
-    if (!found)
+    if (!found) {
+        // scripts/setup.sh generates one; under CI a case that did not run must not pass.
+        if (qEnvironmentVariable("CI") == "true")
+            QFAIL("no comma-decimal locale installed");
         QSKIP("no comma-decimal locale installed");
+    }
 
     const std::string text = walk::NumberToText(-2.5);
     const double value = walk::TextToNumber("2.5");

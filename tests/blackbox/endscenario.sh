@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real program in a private X server, brings it into a state, then ends it by "終了"
-# or by closing the window, and expects it gone at once with exit status 0 and a silent stderr.
+# Starts the real program in a private X server, brings it into a state and checks on screen that
+# the state holds, then ends it by "終了" or by closing the window, and expects it gone at once
+# with exit status 0 and a silent stderr.
 #
 #   endscenario.sh HIREI STATE HOW
 #     STATE: idle | automatic-run | manual-pause | huge-delay
@@ -9,15 +10,21 @@ set -u
 bin=$1 state=$2 how=$3
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
+xpid= apid=
 trap 'kill $apid $xpid 2>/dev/null; rm -rf "$work"' EXIT
+fail() {
+    echo "$state/$how: $*"
+    exit 1
+}
 
-n=$((RANDOM % 500 + 300))
-while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
-Xvfb :$n -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# The server chooses a free display itself and names it only once it accepts clients, so no two
+# tests share a display and the program never connects too early.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xpid=$!
-for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.05; done
+read -r n <"$work/display" && [ -n "$n" ] || fail "the X server did not start"
 export DISPLAY=:$n QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
-mkdir -p "$work" && chmod 700 "$work"
+chmod 700 "$work"
 
 "$bin" 2>"$work/stderr" &
 apid=$!
@@ -25,47 +32,122 @@ wid=
 for _ in $(seq 200); do
     wid=$(xdotool search --onlyvisible --pid $apid 2>/dev/null | tail -n 1)
     [ -n "$wid" ] && break
+    kill -0 $apid 2>/dev/null || fail "the program ended before showing its window"
     sleep 0.05
 done
-[ -n "$wid" ] || { echo "no window appeared"; exit 1; }
+[ -n "$wid" ] || fail "no window appeared"
 sleep 0.3
 
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+# The speed box's text field is the left part of Combo1 (Left 832, Width 41); the arrow is right.
+typeSpeed() {
+    click 843 74
+    xdotool key --window "$wid" ctrl+a BackSpace
+    xdotool type --window "$wid" "$1"
+}
+colourAt() { python3 "$here/probe.py" "$wid" colour "$1" "$2"; }
+# Top row of P's disc (yellow, in its lane at x 169); the rim lies one pixel above it.
+pDiscTop() { python3 "$here/probe.py" "$wid" first ffff00 169 150 640; }
+# Whether the time cursor (green, 3 px wide) stands at gamen x 70, the first step of a run:
+# gamen's client area starts at x 282, y 98 of the window.
+cursorAtTheStart() {
+    [ "$(colourAt 352 348)" = 00c000 ] && [ "$(colourAt 355 348)" != 00c000 ]
+}
+readonly kRestTop=601 kFiveMinutesTop=551
+
 case $state in
     idle) ;;
-    automatic-run) click 64 316 ;;                 # Ｐさん・Ｑさん in 自動
-    manual-pause) click 832 74; xdotool key --window "$wid" ctrl+a BackSpace
-                  xdotool type --window "$wid" 0; click 64 468 ;; # Ｐさん・Ｑさん in 手動
-    huge-delay) click 852 74; xdotool key --window "$wid" ctrl+a BackSpace
-                xdotool type --window "$wid" 99999999999; click 64 260 ;; # Ｐさん in 自動
-    *) echo "unknown state $state"; exit 2 ;;
+    automatic-run) click 64 316 ;; # Ｐさん・Ｑさん in 自動
+    manual-pause)
+        typeSpeed 0
+        click 64 468 # Ｐさん・Ｑさん in 手動
+        ;;
+    huge-delay)
+        click 720 48 # Check3, the time cursor
+        typeSpeed 99999999999
+        click 64 260 # Ｐさん in 自動
+        ;;
+    *)
+        echo "unknown state $state"
+        exit 2
+        ;;
 esac
-sleep 0.5
-kill -0 $apid 2>/dev/null || { echo "the program ended before it was asked to"; exit 1; }
+kill -0 $apid 2>/dev/null || fail "the program ended before it was asked to"
 
-case $how in
-    end-button) click 968 24 ;;
-    close) python3 "$here/closewindow.py" "$wid" ;;
-    *) echo "unknown way $how"; exit 2 ;;
+# Proof that the state holds: it comes within a few seconds, however loaded the machine, and
+# still holds a moment later.
+waitFor() {
+    local deadline=$((SECONDS + 5))
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
+pAt() { [ "$(pDiscTop)" = "$1" ]; }
+pWalked() {
+    local top
+    top=$(pDiscTop)
+    [ "$top" -gt 0 ] && [ "$top" -lt "$1" ]
+}
+case $state in
+    idle)
+        pAt $kRestTop || fail "P is not at rest: disc top $(pDiscTop)"
+        ;;
+    automatic-run)
+        waitFor pWalked $kRestTop || fail "P does not walk: disc top $(pDiscTop)"
+        walked=$(pDiscTop)
+        waitFor pWalked "$walked" || fail "P stopped walking at disc top $walked"
+        ;;
+    manual-pause)
+        waitFor pAt $kFiveMinutesTop || fail "the run did not stop at 5.0: disc top $(pDiscTop)"
+        sleep 0.3
+        pAt $kFiveMinutesTop || fail "the run did not stay at 5.0: disc top $(pDiscTop)"
+        ;;
+    huge-delay)
+        # The first step drew the cursor at the start, and the wait after it goes on.
+        waitFor cursorAtTheStart || fail "the first step drew no time cursor at the start"
+        sleep 0.3
+        cursorAtTheStart || fail "the time cursor moved on: the wait has ended"
+        pAt $kRestTop || fail "P moved during the wait: disc top $(pDiscTop)"
+        ;;
 esac
-# Timed from the moment the event has been sent.
-start=$(date +%s%N)
-for _ in $(seq 400); do
-    kill -0 $apid 2>/dev/null || break
-    sleep 0.005
-done
-if kill -0 $apid 2>/dev/null; then
-    echo "still running 2 s after being ended"
-    exit 1
-fi
+
+askToClose() { python3 "$here/closewindow.py" "$wid"; }
+# Waits up to $1 hundredths of a second for the program to end; true once it has.
+endedWithin() {
+    for _ in $(seq "$1"); do
+        kill -0 $apid 2>/dev/null || return 0
+        sleep 0.01
+    done
+    ! kill -0 $apid 2>/dev/null
+}
+# Timed from the moment the event that ends it has been sent.
+sent() { start=$(date +%s%N); }
+case $how in
+    end-button) click 968 24 && sent ;;
+    close)
+        askToClose && sent
+        # Without a window manager the first request is sometimes lost: ask once more.
+        if ! endedWithin 50; then
+            askToClose && sent
+        fi
+        ;;
+    *)
+        echo "unknown way $how"
+        exit 2
+        ;;
+esac
+endedWithin 200 || fail "still running 2 s after being ended"
 wait $apid
 status=$?
 elapsed=$((($(date +%s%N) - start) / 1000000))
 echo "$state/$how: exit status $status after ${elapsed} ms"
-[ $status -eq 0 ] || { echo "exit status $status"; cat "$work/stderr"; exit 1; }
+[ $status -eq 0 ] || { cat "$work/stderr"; fail "exit status $status"; }
 # Sanitized builds check for leaks on the way out, which takes longer than the program itself.
 limit=${HIREI_END_LIMIT_MS:-100}
-[ $elapsed -le $limit ] || { echo "took longer than $limit ms to end"; exit 1; }
+[ $elapsed -le $limit ] || fail "took longer than $limit ms to end"
 if [ -s "$work/stderr" ]; then
-    echo "stderr was not empty:"; cat "$work/stderr"; exit 1
+    echo "stderr was not empty:"
+    cat "$work/stderr"
+    exit 1
 fi

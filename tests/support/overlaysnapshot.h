@@ -63,10 +63,10 @@ inline char *toString(const Overlays &o)
                        .constData());
 }
 
-// Presses "次" whenever a manual run pauses.
+// Presses "次" whenever a manual run stands in a pause.
 inline void pressNextWhenPaused(FormFixture &f)
 {
-    if (f.c().command[6]->isEnabled()) {
+    if (f.pump.waitsWithoutDeadline() && f.c().command[6]->isEnabled()) {
         f.c().command[6]->click();
     }
 }

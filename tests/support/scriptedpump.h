@@ -7,9 +7,10 @@
 
 // An event pump that plays a script in place of the user: onPump runs at every pump with its
 // number (1, 2, ...) and may click, type or drag, nesting handlers as real events would. A wait
-// sleeps on the virtual clock until its deadline; a wait without one lasts a millisecond. When
-// the budget of pumps runs out the script is stopped through onExhausted, so a hang shows up as
-// a failure instead of a test that never ends.
+// sleeps on the virtual clock until its deadline; a wait without one lasts a millisecond, and while
+// its pump runs the script can tell that the window stands still until the user acts. When the
+// budget of pumps runs out the script is stopped through onExhausted, so a hang shows up as a
+// failure instead of a test that never ends.
 class ScriptedPump : public ui::EventPump
 {
 public:
@@ -21,6 +22,8 @@ public:
 
     int pumps() const { return pumps_; }
     bool exhausted() const { return exhausted_; }
+    // True during a pump of a wait without a deadline, such as a manual run's pause.
+    bool waitsWithoutDeadline() const { return withoutDeadline_; }
 
     void doEvents() override
     {
@@ -39,9 +42,12 @@ public:
 
     void waitForEvents(std::int64_t timeoutNs) override
     {
-        const std::int64_t deadline =
-            clock_.nowNs() + (timeoutNs == kForever ? 1'000'000 : timeoutNs);
+        const bool noDeadline = timeoutNs == kForever;
+        const std::int64_t deadline = clock_.nowNs() + (noDeadline ? 1'000'000 : timeoutNs);
+        const bool outer = withoutDeadline_;
+        withoutDeadline_ = noDeadline;
         doEvents();
+        withoutDeadline_ = outer;
         if (clock_.nowNs() < deadline) {
             clock_.advanceNs(deadline - clock_.nowNs());
         }
@@ -51,4 +57,5 @@ private:
     VirtualClock &clock_;
     int pumps_ = 0;
     bool exhausted_ = false;
+    bool withoutDeadline_ = false;
 };
