@@ -1,12 +1,12 @@
 #include "tests/support/formfixture.h"
 
+#include "sim/walkmodel.h"
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
 #include "ui/optionbutton.h"
 #include "ui/picturebox.h"
 #include "ui/shape.h"
 #include "ui/textbox.h"
-#include "sim/walkmodel.h"
 
 #include <QComboBox>
 #include <QSet>

@@ -1,9 +1,9 @@
+#include "app/form1.h"
 #include "ui/clock.h"
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
 #include "ui/form.h"
 #include "ui/pacedwait.h"
-#include "app/form1.h"
 #include "ui/shape.h"
 #include "ui/textbox.h"
 

@@ -3,11 +3,12 @@
 # the state holds, then ends it by "終了" or by closing the window, and expects it gone at once
 # with exit status 0 and a silent stderr.
 #
-#   endscenario.sh HIREI STATE HOW
+#   endscenario.sh HIREI LAYOUTPOINTS STATE HOW
+#     LAYOUTPOINTS: the program that prints the layout's positions used here
 #     STATE: idle | automatic-run | manual-pause | huge-delay
 #     HOW:   end-button | close
 set -u
-bin=$1 state=$2 how=$3
+bin=$1 points=$2 state=$3 how=$4
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 xpid= apid=
@@ -38,34 +39,42 @@ done
 [ -n "$wid" ] || fail "no window appeared"
 sleep 0.3
 
+eval "$("$points")" || fail "no layout positions"
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
-# The speed box's text field is the left part of Combo1 (Left 832, Width 41); the arrow is right.
+# The centre of a control's box on the form, from its name.
+clickOn() {
+    local -n box=$1
+    click $((box[0] + box[2] / 2)) $((box[1] + box[3] / 2))
+}
+# The speed box's text field is the left part of Combo1; the arrow is at its right end.
 typeSpeed() {
-    click 843 74
+    click $((Combo1[0] + Combo1[2] / 4)) $((Combo1[1] + Combo1[3] / 2))
     xdotool key --window "$wid" ctrl+a BackSpace
     xdotool type --window "$wid" "$1"
 }
 colourAt() { python3 "$here/probe.py" "$wid" colour "$1" "$2"; }
-# Top row of P's disc (yellow, in its lane at x 169); the rim lies one pixel above it.
-pDiscTop() { python3 "$here/probe.py" "$wid" first ffff00 169 150 640; }
-# Whether the time cursor (green, 3 px wide) stands at gamen x 70, the first step of a run:
-# gamen's client area starts at x 282, y 98 of the window.
-cursorAtTheStart() {
-    [ "$(colourAt 352 348)" = 00c000 ] && [ "$(colourAt 355 348)" != 00c000 ]
+# Top row of P's disc (yellow, down the middle of its lane); the rim lies one pixel above it.
+pDiscTop() {
+    python3 "$here/probe.py" "$wid" first ffff00 $((pMarker[0] + pMarker[2] / 2)) 150 640
 }
-readonly kRestTop=601 kFiveMinutesTop=551
+# Whether the time cursor (green, 3 px wide) stands at the graph's origin, the first step of a run.
+cursorAtTheStart() {
+    local x=$((gamen[0] + graphOriginX)) y=$((gamen[1] + 250))
+    [ "$(colourAt $x $y)" = 00c000 ] && [ "$(colourAt $((x + 3)) $y)" != 00c000 ]
+}
+readonly kRestTop=$((pMarker[1] + 1)) kFiveMinutesTop=$((fiveMinutesStep + 1))
 
 case $state in
     idle) ;;
-    automatic-run) click 64 316 ;; # Ｐさん・Ｑさん in 自動
+    automatic-run) clickOn Command2 ;; # Ｐさん・Ｑさん in 自動
     manual-pause)
         typeSpeed 0
-        click 64 468 # Ｐさん・Ｑさん in 手動
+        clickOn Command5 # Ｐさん・Ｑさん in 手動
         ;;
     huge-delay)
-        click 720 48 # Check3, the time cursor
+        clickOn Check3 # the time cursor
         typeSpeed 99999999999
-        click 64 260 # Ｐさん in 自動
+        clickOn Command1 # Ｐさん in 自動
         ;;
     *)
         echo "unknown state $state"
@@ -124,7 +133,7 @@ endedWithin() {
 # Timed from the moment the event that ends it has been sent.
 sent() { start=$(date +%s%N); }
 case $how in
-    end-button) click 968 24 && sent ;;
+    end-button) clickOn end && sent ;;
     close)
         askToClose && sent
         # Without a window manager the first request is sometimes lost: ask once more.

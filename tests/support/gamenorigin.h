@@ -1,9 +1,14 @@
 #pragma once
 
+#include "app/layout.h"
+
 #include <QPoint>
 
-// Where gamen's client area starts on the window: 2 px inside its border at 280, 96.
-inline constexpr QPoint kGamenOrigin(282, 98);
+// Where gamen's client area starts on the window, inside its border, as the layout places it.
+inline const QPoint kGamenOrigin = [] {
+    const layout::Point origin = layout::gamenClientOrigin();
+    return QPoint(int(origin.x), int(origin.y));
+}();
 
 // A point of gamen's client area in window pixels.
 inline QPoint onWindow(QPoint inGamen)
