@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/drawinglist.h"
 #include "ui/itemlayer.h"
 
 #include <QFont>
@@ -49,6 +50,19 @@ public:
     // glyph's bearing.
     float textInkRight(const QString &text) const;
 
+    // The user's strokes: lines drawn through strokeLine() after one beginStroke() are undone
+    // and redone together; undoing brings back what the stroke covered. Cls forgets them all.
+    void beginStroke() { drawings_.beginStroke(); }
+    void strokeLine(QPointF from, QPointF to, QColor colour);
+    bool undoStroke();
+    bool redoStroke();
+
+    // Shown enlarged by scale, the image is kept and drawn again at that many more pixels.
+    qreal displayScale() const { return displayScale_; }
+    void setDisplayScale(qreal scale);
+    // What the box shows, its controls included, at the resolution it is shown at.
+    QImage shownPicture();
+
 signals:
     void mouseDown(int button, int shift, float x, float y);
     void mouseMove(int button, int shift, float x, float y);
@@ -63,6 +77,13 @@ protected:
 private:
     QFont printFont() const;
     void paintOnImage(const QRectF &touched, const std::function<void(QPainter &)> &draw);
+    qreal imageRatio() const { return devicePixelRatioF() * displayScale_; }
+    void clearImage();
+    DrawingList::Pen pen() const;
+    void setPen(const DrawingList::Pen &pen);
+    void record(DrawingList::Drawing drawing);
+    void redraw();
+    bool paintOnDevicePixels(QPainter &painter) const;
 
     ItemLayer items_{*this};
     QImage image_;
@@ -72,6 +93,10 @@ private:
     double fontSize_ = 9;
     float currentX_ = 0;
     float currentY_ = 0;
+    DrawingList drawings_;
+    bool recordingStroke_ = false;
+    QPainter *replayPainter_ = nullptr;
+    qreal displayScale_ = 1;
 };
 
 } // namespace ui
