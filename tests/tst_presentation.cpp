@@ -223,6 +223,13 @@ void TestPresentation::drawsAtTheScreensResolution()
             }
         }
     }
+    // Repainting a small part, as a stroke does, shows the same pixels as repainting it all.
+    for (const QRect part :
+         {QRect(500, 300, 7, 9), QRect(633, 411, 20, 3), QRect(801, 602, 5, 40)}) {
+        const QImage repainted = view(f).grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint topLeft = part.topLeft() * view(f).devicePixelRatioF();
+        QCOMPARE(repainted, grab.copy(QRect(topLeft, repainted.size())));
+    }
     // Across the 2-px grid line at y 304: only grey and white, the grey as wide as the line.
     int grey = 0;
     for (int y = int(290 * ratio); y < int(318 * ratio); ++y) {
