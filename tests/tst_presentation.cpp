@@ -41,6 +41,8 @@ private slots:
     void leavingGivesBackTheDesignWindow();
     void strokesDrawnInFullScreenStayAtDesignSize();
     void runGoesOnWhileTheModeChanges();
+    void undoInFullScreenRedrawsOnlyWhatChanges_data() { screens(); }
+    void undoInFullScreenRedrawsOnlyWhatChanges();
 
     void copyHoldsWhatGamenShows_data();
     void copyHoldsWhatGamenShows();
@@ -430,6 +432,43 @@ void TestPresentation::runGoesOnWhileTheModeChanges()
     reference.c().check[5]->click();
     reference.c().command[2]->click();
     QCOMPARE(f.c().gamen->image(), reference.c().gamen->image());
+}
+
+void TestPresentation::undoInFullScreenRedrawsOnlyWhatChanges()
+{
+    QFETCH(QString, screen);
+    FormFixture f;
+    QVERIFY(showOn(f, screen));
+    f.c().gamen->setFocus();
+    QVERIFY(enterFullScreen(f));
+    drawSomething(f);
+    ui::PictureBox &gamen = *f.c().gamen;
+    const auto stroke = [&](int option, const QList<QPointF> &path) {
+        f.c().option1[std::size_t(option)]->click();
+        emit gamen.mouseDown(1, 0, float(path.first().x()), float(path.first().y()));
+        for (QPointF at : path.mid(1)) {
+            emit gamen.mouseMove(1, 0, float(at.x()), float(at.y()));
+        }
+        emit gamen.mouseUp(1, 0, 0, 0);
+    };
+    stroke(6, {{250.3, 150.6}, {330.7, 300.2}, {410.1, 190.9}});
+    stroke(7, {{280.5, 220.5}, {440.2, 250.8}});
+    const QImage drawn = gamen.image();
+    press(Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    const QImage undone = gamen.image();
+    QVERIFY(undone != drawn);
+    press(Qt::Key_Y, Qt::ControlModifier);
+
+    // Drawn again around the strokes only, the picture is what drawing it all again gives.
+    const QImage redone = gamen.image();
+    gamen.setDisplayScale(gamen.displayScale());
+    QCOMPARE(redone, gamen.image());
+    press(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(gamen.image(), drawn);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(gamen.image(), undone);
 }
 
 void TestPresentation::copyHoldsWhatGamenShows_data()

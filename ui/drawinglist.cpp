@@ -31,26 +31,26 @@ void DrawingList::addToStroke(Drawing drawing)
     drawings_.push_back(std::move(drawing));
 }
 
-bool DrawingList::undo()
+int DrawingList::undo()
 {
     beginStroke();
     if (done_.empty()) {
-        return false;
+        return 0;
     }
     undone_.push_back(done_.back());
     done_.pop_back();
-    return true;
+    return undone_.back();
 }
 
-bool DrawingList::redo()
+int DrawingList::redo()
 {
     beginStroke();
     if (undone_.empty()) {
-        return false;
+        return 0;
     }
     done_.push_back(undone_.back());
     undone_.pop_back();
-    return true;
+    return done_.back();
 }
 
 bool DrawingList::isUndone(int stroke) const

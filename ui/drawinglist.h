@@ -42,15 +42,24 @@ public:
     // The first drawing after beginStroke() opens a new stroke and drops the redo steps.
     void addToStroke(Drawing drawing);
     void beginStroke() { openStroke_ = 0; }
-    // Both end the stroke being drawn; false when there is nothing to undo or redo.
-    bool undo();
-    bool redo();
+    // Both end the stroke being drawn and tell the stroke undone or redone, 0 when there was
+    // nothing to undo or redo.
+    int undo();
+    int redo();
 
     // Every drawing that is not part of an undone stroke, in the order drawn.
     template <typename Visit> void forEachShown(Visit &&visit) const
     {
         for (const Drawing &drawing : drawings_) {
             if (!isUndone(drawing.stroke)) {
+                visit(drawing);
+            }
+        }
+    }
+    template <typename Visit> void forEachOfStroke(int stroke, Visit &&visit) const
+    {
+        for (const Drawing &drawing : drawings_) {
+            if (drawing.stroke == stroke) {
                 visit(drawing);
             }
         }

@@ -41,11 +41,12 @@ PictureBox::PictureBox(QWidget *parent, QSize clientSize, QColor backColor)
 void PictureBox::cls()
 {
     drawings_.clear();
-    clearImage();
+    prepareImage();
+    image_.fill(backColor_);
     update();
 }
 
-void PictureBox::clearImage()
+void PictureBox::prepareImage()
 {
     // Kept at the screen's pixel ratio, times the scale it is shown at, so that lines and texts
     // stay sharp on high-density screens and in full screen.
@@ -54,7 +55,6 @@ void PictureBox::clearImage()
         image_ = QImage(size() * ratio, QImage::Format_RGB32);
         image_.setDevicePixelRatio(ratio);
     }
-    image_.fill(backColor_);
 }
 
 void PictureBox::paintOnImage(const QRectF &touched, const std::function<void(QPainter &)> &draw)
@@ -176,21 +176,25 @@ void PictureBox::strokeLine(QPointF from, QPointF to, QColor colour)
 
 bool PictureBox::undoStroke()
 {
-    if (!drawings_.undo()) {
-        return false;
-    }
-    redraw();
-    update();
-    return true;
+    return redrawStroke(drawings_.undo());
 }
 
 bool PictureBox::redoStroke()
 {
-    if (!drawings_.redo()) {
+    return redrawStroke(drawings_.redo());
+}
+
+bool PictureBox::redrawStroke(int stroke)
+{
+    if (stroke == 0) {
         return false;
     }
-    redraw();
-    update();
+    // Only where the stroke went: nothing else changes.
+    QRegion area;
+    drawings_.forEachOfStroke(stroke,
+                              [&](const DrawingList::Drawing &drawing) { area += reach(drawing); });
+    replay(area);
+    update(area);
     return true;
 }
 
@@ -240,11 +244,21 @@ void PictureBox::record(DrawingList::Drawing drawing)
 
 void PictureBox::redraw()
 {
+    prepareImage();
+    replay(rect());
+}
+
+void PictureBox::replay(const QRegion &area)
+{
     const DrawingList::Pen current = pen();
-    clearImage();
     QPainter painter(&image_);
+    painter.setClipRegion(area);
+    painter.fillRect(rect(), backColor_);
     replayPainter_ = &painter;
-    drawings_.forEachShown([this](const DrawingList::Drawing &drawing) {
+    drawings_.forEachShown([&](const DrawingList::Drawing &drawing) {
+        if (!area.intersects(reach(drawing))) {
+            return;
+        }
         setPen(drawing.pen);
         switch (drawing.kind) {
         case DrawingList::Kind::Line:
@@ -260,6 +274,33 @@ void PictureBox::redraw()
     });
     replayPainter_ = nullptr;
     setPen(current);
+}
+
+QRect PictureBox::reach(const DrawingList::Drawing &drawing) const
+{
+    // Generous by two pixels, so that no pixel the drawing covers falls outside, at any scale.
+    const qreal half = drawing.pen.drawWidth / 2.0 + 2;
+    switch (drawing.kind) {
+    case DrawingList::Kind::Line:
+        return QRectF(drawing.from, drawing.to)
+            .normalized()
+            .adjusted(-half, -half, half, half)
+            .toAlignedRect();
+    case DrawingList::Kind::Circle: {
+        const qreal reach = drawing.radius + half;
+        return QRectF(drawing.from - QPointF(reach, reach), drawing.from + QPointF(reach, reach))
+            .toAlignedRect();
+    }
+    case DrawingList::Kind::Print:
+        break;
+    }
+    const QFontMetricsF metrics(classicFont(drawing.pen.fontSize));
+    const QPointF topLeft(drawing.pen.currentX, drawing.pen.currentY);
+    const QRectF advance(topLeft,
+                         QSizeF(metrics.horizontalAdvance(drawing.text), metrics.height()));
+    const QRectF ink =
+        metrics.boundingRect(drawing.text).translated(topLeft + QPointF(0, metrics.ascent()));
+    return (advance | ink).adjusted(-2, -2, 2, 2).toAlignedRect();
 }
 
 bool PictureBox::paintOnDevicePixels(QPainter &painter) const

@@ -56,6 +56,8 @@ public:
     void strokeLine(QPointF from, QPointF to, QColor colour);
     bool undoStroke();
     bool redoStroke();
+    // How many drawings the picture is made of since the last Cls.
+    std::size_t drawingCount() const { return drawings_.size(); }
 
     // Shown enlarged by scale, the image is kept and drawn again at that many more pixels.
     qreal displayScale() const { return displayScale_; }
@@ -78,11 +80,16 @@ private:
     QFont printFont() const;
     void paintOnImage(const QRectF &touched, const std::function<void(QPainter &)> &draw);
     qreal imageRatio() const { return devicePixelRatioF() * displayScale_; }
-    void clearImage();
+    void prepareImage();
     DrawingList::Pen pen() const;
     void setPen(const DrawingList::Pen &pen);
     void record(DrawingList::Drawing drawing);
+    // Draws the picture again from its drawings: all of it at the current resolution, or the
+    // area of one stroke undone or redone.
     void redraw();
+    bool redrawStroke(int stroke);
+    void replay(const QRegion &area);
+    QRect reach(const DrawingList::Drawing &drawing) const;
     bool paintOnDevicePixels(QPainter &painter) const;
 
     ItemLayer items_{*this};
