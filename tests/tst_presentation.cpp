@@ -41,6 +41,7 @@ private slots:
     void leavingGivesBackTheDesignWindow();
     void strokesDrawnInFullScreenStayAtDesignSize();
     void runGoesOnWhileTheModeChanges();
+    void switchingDuringAStrokeEndsIt();
     void undoInFullScreenRedrawsOnlyWhatChanges_data() { screens(); }
     void undoInFullScreenRedrawsOnlyWhatChanges();
 
@@ -432,6 +433,42 @@ void TestPresentation::runGoesOnWhileTheModeChanges()
     reference.c().check[5]->click();
     reference.c().command[2]->click();
     QCOMPARE(f.c().gamen->image(), reference.c().gamen->image());
+}
+
+void TestPresentation::switchingDuringAStrokeEndsIt()
+{
+    FormFixture f;
+    QVERIFY(showOn(f, "projector"));
+    const ui::PictureBox *gamen = f.c().gamen;
+    const QPoint gamenAt = gamen->mapTo(&f.form->window(), QPoint());
+    QTest::mousePress(f.form->window().windowHandle(), Qt::LeftButton, {},
+                      gamenAt + QPoint(100, 100));
+    QTest::mouseMove(f.form->window().windowHandle(), gamenAt + QPoint(200, 150));
+    QVERIFY(f.state().penDown);
+    QVERIFY(enterFullScreen(f));
+    QVERIFY(!f.state().penDown);
+
+    // The button, still held, is let go in full screen; the pointer moves on and draws nothing.
+    QWindow *screen = view(f).windowHandle();
+    const QImage afterTheSwitch = gamen->image();
+    QTest::mouseMove(screen, shownPixel(f, gamen, {250, 200}));
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, shownPixel(f, gamen, {250, 200}));
+    QTest::mouseMove(screen, shownPixel(f, gamen, {300, 300}));
+    QTest::mouseMove(screen, shownPixel(f, gamen, {350, 250}));
+    QCOMPARE(gamen->image(), afterTheSwitch);
+
+    // The same the other way.
+    QTest::mousePress(screen, Qt::LeftButton, {}, shownPixel(f, gamen, {100, 300}));
+    QTest::mouseMove(screen, shownPixel(f, gamen, {150, 350}));
+    QVERIFY(f.state().penDown);
+    QVERIFY(leaveFullScreen(f, Qt::Key_Escape));
+    QVERIFY(!f.state().penDown);
+    const QImage afterLeaving = gamen->image();
+    QWindow *window = f.form->window().windowHandle();
+    QTest::mouseRelease(window, Qt::LeftButton, {}, gamenAt + QPoint(160, 360));
+    QTest::mouseMove(window, gamenAt + QPoint(400, 100));
+    QTest::mouseMove(window, gamenAt + QPoint(420, 300));
+    QCOMPARE(gamen->image(), afterLeaving);
 }
 
 void TestPresentation::undoInFullScreenRedrawsOnlyWhatChanges()

@@ -2,11 +2,13 @@
 
 #include "ui/classicfont.h"
 
+#include <QCursor>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace ui
 {
@@ -148,6 +150,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
+    held_ = event->buttons();
     const QPointF at = event->position();
     emit mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
                    float(at.y()));
@@ -162,9 +165,21 @@ void PictureBox::mouseMoveEvent(QMouseEvent *event)
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
+    held_ = event->buttons();
     const QPointF at = event->position();
     emit mouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
                  float(at.y()));
+}
+
+void PictureBox::hideEvent(QHideEvent *)
+{
+    // Hidden with a button held, as when the window goes to or leaves full screen, the box would
+    // never see the release.
+    if (held_ != Qt::NoButton) {
+        const int buttons = buttonCode(std::exchange(held_, Qt::NoButton));
+        const QPointF at = mapFromGlobal(QCursor::pos());
+        emit mouseUp(buttons, 0, float(at.x()), float(at.y()));
+    }
 }
 
 void PictureBox::strokeLine(QPointF from, QPointF to, QColor colour)

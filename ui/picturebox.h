@@ -75,6 +75,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QFont printFont() const;
@@ -100,6 +101,7 @@ private:
     double fontSize_ = 9;
     float currentX_ = 0;
     float currentY_ = 0;
+    Qt::MouseButtons held_;
     DrawingList drawings_;
     bool recordingStroke_ = false;
     QPainter *replayPainter_ = nullptr;
