@@ -42,6 +42,7 @@ private slots:
     void strokesDrawnInFullScreenStayAtDesignSize();
     void runGoesOnWhileTheModeChanges();
     void switchingDuringAStrokeEndsIt();
+    void closingTheFullScreenEndsTheProgram();
     void undoInFullScreenRedrawsOnlyWhatChanges_data() { screens(); }
     void undoInFullScreenRedrawsOnlyWhatChanges();
 
@@ -469,6 +470,15 @@ void TestPresentation::switchingDuringAStrokeEndsIt()
     QTest::mouseMove(window, gamenAt + QPoint(400, 100));
     QTest::mouseMove(window, gamenAt + QPoint(420, 300));
     QCOMPARE(gamen->image(), afterLeaving);
+}
+
+void TestPresentation::closingTheFullScreenEndsTheProgram()
+{
+    FormFixture f;
+    QVERIFY(showOn(f, "projector"));
+    QVERIFY(enterFullScreen(f));
+    view(f).close();
+    QVERIFY(f.form->window().isEnded());
 }
 
 void TestPresentation::undoInFullScreenRedrawsOnlyWhatChanges()

@@ -2,7 +2,7 @@
 
 #include "ui/picturebox.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -18,7 +18,9 @@ Presentation::Presentation(QWidget &window, QColor margins) : window_(window), m
 Presentation::~Presentation()
 {
     // The proxy would delete the window it holds.
-    leave();
+    if (isActive()) {
+        release();
+    }
 }
 
 void Presentation::enter()
@@ -58,9 +60,8 @@ void Presentation::enter()
     const QSizeF shown = QSizeF(window_.size()) * scale_;
     proxy_->setPos(std::round((area.width() - shown.width()) / 2 * ratio) / ratio,
                    std::round((area.height() - shown.height()) / 2 * ratio) / ratio);
-    const qreal screenRatio = view_->devicePixelRatioF();
     for (PictureBox *picture : window_.findChildren<PictureBox *>()) {
-        picture->setDisplayScale(scale_ * screenRatio / picture->devicePixelRatioF());
+        picture->setDisplayScale(scale_ * ratio / picture->devicePixelRatioF());
     }
 
     view_->activateWindow();
@@ -80,19 +81,23 @@ void Presentation::leave()
     for (PictureBox *picture : window_.findChildren<PictureBox *>()) {
         picture->setDisplayScale(1);
     }
-    proxy_->setWidget(nullptr);
-    proxy_ = nullptr;
-    view_.reset();
-    scene_.reset();
-
+    release();
     window_.hide();
-    window_.setAttribute(Qt::WA_QuitOnClose, quitsOnClose_);
     window_.move(designPosition_);
     window_.show();
     window_.activateWindow();
     if (focus != nullptr) {
         focus->setFocus();
     }
+}
+
+void Presentation::release()
+{
+    proxy_->setWidget(nullptr);
+    proxy_ = nullptr;
+    view_.reset();
+    scene_.reset();
+    window_.setAttribute(Qt::WA_QuitOnClose, quitsOnClose_);
 }
 
 bool Presentation::eventFilter(QObject *watched, QEvent *event)

@@ -36,6 +36,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Takes the window out of the view, which goes away.
+    void release();
+
     QWidget &window_;
     QColor margins_;
     QPoint designPosition_;
