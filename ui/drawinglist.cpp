@@ -1,5 +1,8 @@
 #include "drawinglist.h"
 
+#include "ui/classicfont.h"
+
+#include <QFontMetricsF>
 #include <algorithm>
 
 namespace ui
@@ -51,6 +54,44 @@ int DrawingList::redo()
     done_.push_back(undone_.back());
     undone_.pop_back();
     return done_.back();
+}
+
+QRegion DrawingList::area(int stroke) const
+{
+    QRegion area;
+    for (const Drawing &drawing : drawings_) {
+        if (drawing.stroke == stroke) {
+            area += reach(drawing);
+        }
+    }
+    return area;
+}
+
+QRect DrawingList::reach(const Drawing &drawing)
+{
+    // Generous by two pixels, so that no pixel the drawing covers falls outside, at any scale.
+    const qreal half = drawing.pen.drawWidth / 2.0 + 2;
+    switch (drawing.kind) {
+    case Kind::Line:
+        return QRectF(drawing.from, drawing.to)
+            .normalized()
+            .adjusted(-half, -half, half, half)
+            .toAlignedRect();
+    case Kind::Circle: {
+        const qreal reach = drawing.radius + half;
+        return QRectF(drawing.from - QPointF(reach, reach), drawing.from + QPointF(reach, reach))
+            .toAlignedRect();
+    }
+    case Kind::Print:
+        break;
+    }
+    const QFontMetricsF metrics(classicFont(drawing.pen.fontSize));
+    const QPointF topLeft(drawing.pen.currentX, drawing.pen.currentY);
+    const QRectF advance(topLeft,
+                         QSizeF(metrics.horizontalAdvance(drawing.text), metrics.height()));
+    const QRectF ink =
+        metrics.boundingRect(drawing.text).translated(topLeft + QPointF(0, metrics.ascent()));
+    return (advance | ink).adjusted(-2, -2, 2, 2).toAlignedRect();
 }
 
 bool DrawingList::isUndone(int stroke) const

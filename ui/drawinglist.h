@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRegion>
 #include <QString>
 #include <vector>
 
@@ -47,27 +48,23 @@ public:
     int undo();
     int redo();
 
-    // Every drawing that is not part of an undone stroke, in the order drawn.
-    template <typename Visit> void forEachShown(Visit &&visit) const
+    // Every drawing that is not part of an undone stroke and may cover a pixel of area, in the
+    // order drawn.
+    template <typename Visit> void forEachShownIn(const QRegion &area, Visit &&visit) const
     {
         for (const Drawing &drawing : drawings_) {
-            if (!isUndone(drawing.stroke)) {
+            if (!isUndone(drawing.stroke) && area.intersects(reach(drawing))) {
                 visit(drawing);
             }
         }
     }
-    template <typename Visit> void forEachOfStroke(int stroke, Visit &&visit) const
-    {
-        for (const Drawing &drawing : drawings_) {
-            if (drawing.stroke == stroke) {
-                visit(drawing);
-            }
-        }
-    }
+    // Where the drawings of a stroke may cover pixels.
+    QRegion area(int stroke) const;
     std::size_t size() const { return drawings_.size(); }
 
 private:
     bool isUndone(int stroke) const;
+    static QRect reach(const Drawing &drawing);
 
     std::vector<Drawing> drawings_;
     std::vector<int> done_;   // strokes shown, oldest first

@@ -205,9 +205,7 @@ bool PictureBox::redrawStroke(int stroke)
         return false;
     }
     // Only where the stroke went: nothing else changes.
-    QRegion area;
-    drawings_.forEachOfStroke(stroke,
-                              [&](const DrawingList::Drawing &drawing) { area += reach(drawing); });
+    const QRegion area = drawings_.area(stroke);
     replay(area);
     update(area);
     return true;
@@ -270,10 +268,7 @@ void PictureBox::replay(const QRegion &area)
     painter.setClipRegion(area);
     painter.fillRect(rect(), backColor_);
     replayPainter_ = &painter;
-    drawings_.forEachShown([&](const DrawingList::Drawing &drawing) {
-        if (!area.intersects(reach(drawing))) {
-            return;
-        }
+    drawings_.forEachShownIn(area, [&](const DrawingList::Drawing &drawing) {
         setPen(drawing.pen);
         switch (drawing.kind) {
         case DrawingList::Kind::Line:
@@ -289,33 +284,6 @@ void PictureBox::replay(const QRegion &area)
     });
     replayPainter_ = nullptr;
     setPen(current);
-}
-
-QRect PictureBox::reach(const DrawingList::Drawing &drawing) const
-{
-    // Generous by two pixels, so that no pixel the drawing covers falls outside, at any scale.
-    const qreal half = drawing.pen.drawWidth / 2.0 + 2;
-    switch (drawing.kind) {
-    case DrawingList::Kind::Line:
-        return QRectF(drawing.from, drawing.to)
-            .normalized()
-            .adjusted(-half, -half, half, half)
-            .toAlignedRect();
-    case DrawingList::Kind::Circle: {
-        const qreal reach = drawing.radius + half;
-        return QRectF(drawing.from - QPointF(reach, reach), drawing.from + QPointF(reach, reach))
-            .toAlignedRect();
-    }
-    case DrawingList::Kind::Print:
-        break;
-    }
-    const QFontMetricsF metrics(classicFont(drawing.pen.fontSize));
-    const QPointF topLeft(drawing.pen.currentX, drawing.pen.currentY);
-    const QRectF advance(topLeft,
-                         QSizeF(metrics.horizontalAdvance(drawing.text), metrics.height()));
-    const QRectF ink =
-        metrics.boundingRect(drawing.text).translated(topLeft + QPointF(0, metrics.ascent()));
-    return (advance | ink).adjusted(-2, -2, 2, 2).toAlignedRect();
 }
 
 bool PictureBox::paintOnDevicePixels(QPainter &painter) const

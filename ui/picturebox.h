@@ -90,7 +90,6 @@ private:
     void redraw();
     bool redrawStroke(int stroke);
     void replay(const QRegion &area);
-    QRect reach(const DrawingList::Drawing &drawing) const;
     bool paintOnDevicePixels(QPainter &painter) const;
 
     ItemLayer items_{*this};
