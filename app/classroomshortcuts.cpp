@@ -51,9 +51,12 @@ bool ClassroomShortcuts::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress) {
         return false;
     }
+    // While a list is open its keys are its own, in full screen as at design size, where it is
+    // a window of its own.
     auto *widget = qobject_cast<QWidget *>(watched);
     if (widget == nullptr ||
-        (widget->window() != &window_ && widget->window() != presentation_.view())) {
+        (widget->window() != &window_ && widget->window() != presentation_.view()) ||
+        presentation_.hasOpenPopup()) {
         return false;
     }
     const auto *press = static_cast<QKeyEvent *>(event);

@@ -91,6 +91,20 @@ void Presentation::leave()
     }
 }
 
+bool Presentation::hasOpenPopup() const
+{
+    if (!isActive()) {
+        return false;
+    }
+    // Qt shows the popups of an embedded window in proxies of their own, under the window's.
+    const QList<QGraphicsItem *> children = proxy_->childItems();
+    return std::any_of(children.begin(), children.end(), [](QGraphicsItem *child) {
+        const auto *popup = qgraphicsitem_cast<QGraphicsProxyWidget *>(child);
+        return popup != nullptr && popup->isVisible() && popup->widget() != nullptr &&
+               popup->widget()->windowType() == Qt::Popup;
+    });
+}
+
 void Presentation::release()
 {
     proxy_->setWidget(nullptr);

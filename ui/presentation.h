@@ -28,6 +28,8 @@ public:
     // Screen pixels per window pixel while active.
     qreal scale() const { return scale_; }
     QGraphicsView *view() const { return view_.get(); }
+    // Whether one of the window's popups (a combo box's list) is open in the view.
+    bool hasOpenPopup() const;
 
     void enter();
     void leave();
