@@ -51,6 +51,7 @@ void Pens::mouseDown(int button, int, float x, float y)
 {
     if (button == kLeft) {
         state_.penDown = true;
+        controls_.gamen->beginStroke();
     }
     if (button == kRight) {
         controls_.gamen->cls();
@@ -66,8 +67,8 @@ void Pens::mouseMove(int, int, float x, float y)
     cursor.setTop(y - cursor.height() / 2);
     cursor.setLeft(x - cursor.width() / 2);
     if (state_.penDown) {
-        controls_.gamen->line(QPointF(state_.lastX, state_.lastY), QPointF(x, y),
-                              ui::qbColor(state_.penColor));
+        controls_.gamen->strokeLine(QPointF(state_.lastX, state_.lastY), QPointF(x, y),
+                                    ui::qbColor(state_.penColor));
     }
     state_.lastX = x;
     state_.lastY = y;

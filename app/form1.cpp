@@ -34,6 +34,7 @@ Form1::Form1(ui::Clock &clock, ui::EventPump &pump)
     resolveControls();
     connectHandlers();
     presenterKeys_ = std::make_unique<PresenterKeys>(*window_, *controls_.command[6]);
+    shortcuts_ = std::make_unique<ClassroomShortcuts>(*window_, *controls_.gamen);
     load();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annotate/pens.h"
+#include "app/classroomshortcuts.h"
 #include "app/controlregistry.h"
 #include "app/formcontrols.h"
 #include "app/presenterkeys.h"
@@ -34,6 +35,7 @@ public:
     FormState &state() { return state_; }
     const ControlRegistry &registry() const { return registry_; }
     RunDriver &runs() { return runs_; }
+    ClassroomShortcuts &shortcuts() { return *shortcuts_; }
 
     // The Click of Command3 "初期画面", also called by every run and by a right press on gamen.
     void reset() override;
@@ -61,4 +63,5 @@ private:
     Toggles toggles_{controls_, state_};
     RunDriver runs_;
     std::unique_ptr<PresenterKeys> presenterKeys_;
+    std::unique_ptr<ClassroomShortcuts> shortcuts_;
 };

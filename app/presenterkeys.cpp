@@ -1,10 +1,10 @@
 #include "presenterkeys.h"
 
+#include "app/textfocus.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 
 PresenterKeys::PresenterKeys(QWidget &window, QAbstractButton &next) : window_(window), next_(next)
 {
@@ -21,13 +21,9 @@ bool PresenterKeys::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     const auto *key = static_cast<QKeyEvent *>(event);
-    QWidget *focus = QApplication::focusWidget();
-    const auto *combo = qobject_cast<QComboBox *>(focus);
-    const bool inTextField =
-        qobject_cast<QLineEdit *>(focus) != nullptr || (combo != nullptr && combo->isEditable());
     const bool advances =
         key->key() == Qt::Key_PageDown ||
-        (!inTextField && (key->key() == Qt::Key_Right || key->key() == Qt::Key_Down));
+        (!textFieldHasFocus() && (key->key() == Qt::Key_Right || key->key() == Qt::Key_Down));
     if (!advances || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         return false;
     }

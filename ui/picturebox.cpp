@@ -2,10 +2,13 @@
 
 #include "ui/classicfont.h"
 
+#include <QCursor>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
+#include <utility>
 
 namespace ui
 {
@@ -39,18 +42,29 @@ PictureBox::PictureBox(QWidget *parent, QSize clientSize, QColor backColor)
 
 void PictureBox::cls()
 {
-    // Kept at the screen's pixel ratio so that lines and texts stay sharp on high-density screens.
-    const qreal ratio = devicePixelRatioF();
-    if (image_.isNull() || image_.devicePixelRatio() != ratio) {
-        image_ = QImage(size() * ratio, QImage::Format_RGB32);
-        image_.setDevicePixelRatio(ratio);
-    }
+    drawings_.clear();
+    prepareImage();
     image_.fill(backColor_);
     update();
 }
 
+void PictureBox::prepareImage()
+{
+    // Kept at the screen's pixel ratio, times the scale it is shown at, so that lines and texts
+    // stay sharp on high-density screens and in full screen.
+    const qreal ratio = imageRatio();
+    if (image_.isNull() || image_.devicePixelRatio() != ratio) {
+        image_ = QImage(size() * ratio, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio);
+    }
+}
+
 void PictureBox::paintOnImage(const QRectF &touched, const std::function<void(QPainter &)> &draw)
 {
+    if (replayPainter_ != nullptr) {
+        draw(*replayPainter_); // the whole box is repainted once the replay is done
+        return;
+    }
     QPainter painter(&image_);
     draw(painter);
     update(touched.toAlignedRect().adjusted(-2, -2, 2, 2));
@@ -58,6 +72,7 @@ void PictureBox::paintOnImage(const QRectF &touched, const std::function<void(QP
 
 void PictureBox::line(QPointF from, QPointF to, QColor colour)
 {
+    record({.kind = DrawingList::Kind::Line, .from = from, .to = to, .colour = colour});
     const qreal half = drawWidth_ / 2.0;
     paintOnImage(
         QRectF(from, to).normalized().adjusted(-half, -half, half, half), [&](QPainter &painter) {
@@ -68,6 +83,7 @@ void PictureBox::line(QPointF from, QPointF to, QColor colour)
 
 void PictureBox::circle(QPointF centre, float radius)
 {
+    record({.kind = DrawingList::Kind::Circle, .from = centre, .radius = radius});
     const qreal reach = radius + drawWidth_ / 2.0;
     paintOnImage(QRectF(centre - QPointF(reach, reach), centre + QPointF(reach, reach)),
                  [&](QPainter &painter) {
@@ -103,6 +119,7 @@ float PictureBox::textInkRight(const QString &text) const
 
 void PictureBox::print(const QString &text)
 {
+    record({.kind = DrawingList::Kind::Print, .text = text});
     const QFont font = printFont();
     const QFontMetricsF metrics(font);
     const QPointF topLeft(currentX_, currentY_);
@@ -118,16 +135,22 @@ void PictureBox::print(const QString &text)
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
+    if (image_.devicePixelRatio() != imageRatio()) {
+        redraw(); // moved to a screen of another pixel ratio
+    }
     QPainter painter(this);
     const QRect exposed = event->rect();
     const qreal ratio = image_.devicePixelRatio();
-    painter.drawImage(exposed, image_,
-                      QRectF(exposed.topLeft() * ratio, QSizeF(exposed.size()) * ratio));
+    if (!paintOnDevicePixels(painter)) {
+        painter.drawImage(exposed, image_,
+                          QRectF(exposed.topLeft() * ratio, QSizeF(exposed.size()) * ratio));
+    }
     items_.paint(painter, exposed);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
+    held_ = event->buttons();
     const QPointF at = event->position();
     emit mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
                    float(at.y()));
@@ -142,9 +165,144 @@ void PictureBox::mouseMoveEvent(QMouseEvent *event)
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
+    held_ = event->buttons();
     const QPointF at = event->position();
     emit mouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
                  float(at.y()));
+}
+
+void PictureBox::hideEvent(QHideEvent *)
+{
+    // Hidden with a button held, as when the window goes to or leaves full screen, the box would
+    // never see the release.
+    if (held_ != Qt::NoButton) {
+        const int buttons = buttonCode(std::exchange(held_, Qt::NoButton));
+        const QPointF at = mapFromGlobal(QCursor::pos());
+        emit mouseUp(buttons, 0, float(at.x()), float(at.y()));
+    }
+}
+
+void PictureBox::strokeLine(QPointF from, QPointF to, QColor colour)
+{
+    recordingStroke_ = true;
+    line(from, to, colour);
+    recordingStroke_ = false;
+}
+
+bool PictureBox::undoStroke()
+{
+    return redrawStroke(drawings_.undo());
+}
+
+bool PictureBox::redoStroke()
+{
+    return redrawStroke(drawings_.redo());
+}
+
+bool PictureBox::redrawStroke(int stroke)
+{
+    if (stroke == 0) {
+        return false;
+    }
+    // Only where the stroke went: nothing else changes.
+    const QRegion area = drawings_.area(stroke);
+    replay(area);
+    update(area);
+    return true;
+}
+
+void PictureBox::setDisplayScale(qreal scale)
+{
+    displayScale_ = scale;
+    redraw();
+    update();
+}
+
+QImage PictureBox::shownPicture()
+{
+    QImage picture(size() * imageRatio(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(&picture);
+    painter.scale(displayScale_, displayScale_);
+    render(&painter);
+    return picture;
+}
+
+DrawingList::Pen PictureBox::pen() const
+{
+    return {drawWidth_, fillStyle_, fontSize_, currentX_, currentY_};
+}
+
+void PictureBox::setPen(const DrawingList::Pen &pen)
+{
+    drawWidth_ = pen.drawWidth;
+    fillStyle_ = pen.fillStyle;
+    fontSize_ = pen.fontSize;
+    currentX_ = pen.currentX;
+    currentY_ = pen.currentY;
+}
+
+void PictureBox::record(DrawingList::Drawing drawing)
+{
+    if (replayPainter_ != nullptr) {
+        return;
+    }
+    drawing.pen = pen();
+    if (recordingStroke_) {
+        drawings_.addToStroke(std::move(drawing));
+    } else {
+        drawings_.add(drawing);
+    }
+}
+
+void PictureBox::redraw()
+{
+    prepareImage();
+    replay(rect());
+}
+
+void PictureBox::replay(const QRegion &area)
+{
+    const DrawingList::Pen current = pen();
+    QPainter painter(&image_);
+    painter.setClipRegion(area);
+    painter.fillRect(rect(), backColor_);
+    replayPainter_ = &painter;
+    drawings_.forEachShownIn(area, [&](const DrawingList::Drawing &drawing) {
+        setPen(drawing.pen);
+        switch (drawing.kind) {
+        case DrawingList::Kind::Line:
+            line(drawing.from, drawing.to, drawing.colour);
+            break;
+        case DrawingList::Kind::Circle:
+            circle(drawing.from, drawing.radius);
+            break;
+        case DrawingList::Kind::Print:
+            print(drawing.text);
+            break;
+        }
+    });
+    replayPainter_ = nullptr;
+    setPen(current);
+}
+
+bool PictureBox::paintOnDevicePixels(QPainter &painter) const
+{
+    // Shown enlarged, the image holds one pixel per device pixel: it is copied with its corner on
+    // a whole device pixel, neither resampled nor shifted by a fraction.
+    const QTransform toDevice = painter.deviceTransform();
+    if (displayScale_ == 1 || toDevice.type() > QTransform::TxScale ||
+        !qFuzzyCompare(toDevice.m11(), image_.devicePixelRatio())) {
+        return false;
+    }
+    const QPointF corner = toDevice.map(QPointF(0, 0));
+    painter.save();
+    painter.setWorldTransform(
+        QTransform::fromTranslate(std::round(corner.x()), std::round(corner.y())) *
+        toDevice.inverted());
+    painter.drawImage(QRectF(QPointF(0, 0), image_.size()), image_, QRectF(image_.rect()));
+    painter.restore();
+    return true;
 }
 
 } // namespace ui

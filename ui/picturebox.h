@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/drawinglist.h"
 #include "ui/itemlayer.h"
 
 #include <QFont>
@@ -49,6 +50,21 @@ public:
     // glyph's bearing.
     float textInkRight(const QString &text) const;
 
+    // The user's strokes: lines drawn through strokeLine() after one beginStroke() are undone
+    // and redone together; undoing brings back what the stroke covered. Cls forgets them all.
+    void beginStroke() { drawings_.beginStroke(); }
+    void strokeLine(QPointF from, QPointF to, QColor colour);
+    bool undoStroke();
+    bool redoStroke();
+    // How many drawings the picture is made of since the last Cls.
+    std::size_t drawingCount() const { return drawings_.size(); }
+
+    // Shown enlarged by scale, the image is kept and drawn again at that many more pixels.
+    qreal displayScale() const { return displayScale_; }
+    void setDisplayScale(qreal scale);
+    // What the box shows, its controls included, at the resolution it is shown at.
+    QImage shownPicture();
+
 signals:
     void mouseDown(int button, int shift, float x, float y);
     void mouseMove(int button, int shift, float x, float y);
@@ -59,10 +75,22 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QFont printFont() const;
     void paintOnImage(const QRectF &touched, const std::function<void(QPainter &)> &draw);
+    qreal imageRatio() const { return devicePixelRatioF() * displayScale_; }
+    void prepareImage();
+    DrawingList::Pen pen() const;
+    void setPen(const DrawingList::Pen &pen);
+    void record(DrawingList::Drawing drawing);
+    // Draws the picture again from its drawings: all of it at the current resolution, or the
+    // area of one stroke undone or redone.
+    void redraw();
+    bool redrawStroke(int stroke);
+    void replay(const QRegion &area);
+    bool paintOnDevicePixels(QPainter &painter) const;
 
     ItemLayer items_{*this};
     QImage image_;
@@ -72,6 +100,11 @@ private:
     double fontSize_ = 9;
     float currentX_ = 0;
     float currentY_ = 0;
+    Qt::MouseButtons held_;
+    DrawingList drawings_;
+    bool recordingStroke_ = false;
+    QPainter *replayPainter_ = nullptr;
+    qreal displayScale_ = 1;
 };
 
 } // namespace ui

@@ -1,0 +1,608 @@
+#include "app/layout.h"
+#include "tests/support/formfixture.h"
+#include "tests/support/pointer.h"
+#include "ui/checkbox.h"
+#include "ui/commandbutton.h"
+#include "ui/optionbutton.h"
+#include "ui/palette.h"
+#include "ui/picturebox.h"
+#include "ui/presentation.h"
+#include "ui/shape.h"
+#include "ui/textbox.h"
+
+#include <QClipboard>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
+#include <QScreen>
+#include <QtTest>
+#include <cmath>
+
+// Full screen on a projector: the whole window scaled uniformly to the screen it is on, drawn at
+// the screen's own resolution and fully usable, and exactly its design self again afterwards.
+// Also the copy of the graph, at the resolution it is shown at. The screens are virtual ones of
+// the offscreen platform, set up in support/screens.json.
+class TestPresentation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { FormFixture::setUpApplication(); }
+
+    void fillsTheScreenScaledAndCentred_data() { screens(); }
+    void fillsTheScreenScaledAndCentred();
+    void drawsAtTheScreensResolution_data() { screens(); }
+    void drawsAtTheScreensResolution();
+    void clickOnAScaledRunButtonStartsTheRun_data() { screens(); }
+    void clickOnAScaledRunButtonStartsTheRun();
+    void strokeFollowsThePointer_data() { screens(); }
+    void strokeFollowsThePointer();
+    void eraserCursorSitsUnderThePointer();
+    void leavingGivesBackTheDesignWindow_data();
+    void leavingGivesBackTheDesignWindow();
+    void strokesDrawnInFullScreenStayAtDesignSize();
+    void runGoesOnWhileTheModeChanges();
+    void switchingDuringAStrokeEndsIt();
+    void closingTheFullScreenEndsTheProgram();
+    void undoInFullScreenRedrawsOnlyWhatChanges_data() { screens(); }
+    void undoInFullScreenRedrawsOnlyWhatChanges();
+
+    void copyHoldsWhatGamenShows_data();
+    void copyHoldsWhatGamenShows();
+    void copyInATextFieldCopiesItsText_data();
+    void copyInATextFieldCopiesItsText();
+
+private:
+    static void screens();
+};
+
+namespace
+{
+
+const QColor kMargin(192, 255, 192);
+const QColor kRed(255, 0, 0);
+const QColor kGrey(192, 192, 192);
+const QColor kWhite(255, 255, 255);
+
+QScreen *screenNamed(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == name) {
+            return screen;
+        }
+    }
+    qFatal("no screen %s", qPrintable(name));
+}
+
+ui::Presentation &presentation(FormFixture &f)
+{
+    return f.form->shortcuts().presentation();
+}
+
+QGraphicsView &view(FormFixture &f)
+{
+    return *presentation(f).view();
+}
+
+// The window at design size on the named screen, with the keyboard's focus.
+bool showOn(FormFixture &f, const QString &screen)
+{
+    QWidget &window = f.form->window();
+    window.move(screenNamed(screen)->geometry().topLeft() + QPoint(40, 30));
+    window.show();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// The teacher presses the key, which goes to whatever has the focus.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+bool enterFullScreen(FormFixture &f)
+{
+    press(Qt::Key_F11);
+    return presentation(f).isActive() && QTest::qWaitForWindowActive(&view(f));
+}
+
+bool leaveFullScreen(FormFixture &f, Qt::Key key)
+{
+    press(key);
+    return !presentation(f).isActive() && QTest::qWaitForWindowActive(&f.form->window());
+}
+
+// Where a point of a control (in its own design pixels) shows in full screen, in the view's
+// pixels, which are the screen's.
+QPointF shownAt(FormFixture &f, const QWidget *control, QPointF at = {})
+{
+    const QWidget &window = f.form->window();
+    return window.graphicsProxyWidget()->mapToScene(QPointF(control->mapTo(&window, QPoint())) +
+                                                    at);
+}
+
+QPoint shownPixel(FormFixture &f, const QWidget *control, QPointF at)
+{
+    return shownAt(f, control, at).toPoint();
+}
+
+QImage grabView(FormFixture &f)
+{
+    return view(f).grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QColor pixelAt(const QImage &grab, QPointF at)
+{
+    const qreal ratio = grab.devicePixelRatio();
+    return grab.pixelColor(int(std::floor(at.x() * ratio)), int(std::floor(at.y() * ratio)));
+}
+
+double distanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t =
+        length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0);
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
+}
+
+// Gamen's part of the design picture: a run of P with the graph dots, and a red stroke.
+void drawSomething(FormFixture &f)
+{
+    f.c().check[5]->click();
+    f.c().command[1]->click();
+    ui::PictureBox &gamen = *f.c().gamen;
+    emit gamen.mouseDown(1, 0, 300, 200);
+    emit gamen.mouseMove(1, 0, 420, 260);
+    emit gamen.mouseMove(1, 0, 480, 180);
+    emit gamen.mouseUp(1, 0, 480, 180);
+}
+
+} // namespace
+
+void TestPresentation::screens()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<double>("scale");
+    // The smaller of screen width / 1024 and screen height / 687.
+    QTest::newRow("projector 1920 x 1080") << "projector" << std::min(1920 / 1024.0, 1080 / 687.0);
+    QTest::newRow("laptop 1280 x 800") << "laptop" << std::min(1280 / 1024.0, 800 / 687.0);
+    QTest::newRow("1920 x 1080 at pixel ratio 2")
+        << "high-density" << std::min(1920 / 1024.0, 1080 / 687.0);
+}
+
+void TestPresentation::fillsTheScreenScaledAndCentred()
+{
+    QFETCH(QString, screen);
+    QFETCH(double, scale);
+    FormFixture f;
+    QVERIFY(showOn(f, screen));
+    QVERIFY(enterFullScreen(f));
+
+    const QRect area = screenNamed(screen)->geometry();
+    QVERIFY(view(f).isFullScreen());
+    QCOMPARE(view(f).geometry(), area);
+    QCOMPARE(presentation(f).scale(), scale);
+    const QPointF margin((area.width() - 1024 * scale) / 2, (area.height() - 687 * scale) / 2);
+    const qreal pixel = 1 / view(f).devicePixelRatioF();
+    for (const char *name : {"Command1", "end", "gamen", "Text1", "Option1(7)"}) {
+        const QWidget *control = f.form->registry().widget(name);
+        const QPointF expected =
+            margin + QPointF(control->mapTo(&f.form->window(), QPoint())) * scale;
+        const QPointF shown = shownAt(f, control);
+        QVERIFY2(std::abs(shown.x() - expected.x()) <= pixel / 2 &&
+                     std::abs(shown.y() - expected.y()) <= pixel / 2,
+                 name);
+        const QPointF farCorner = shownAt(f, control, QPointF(control->width(), control->height()));
+        QCOMPARE(farCorner - shown, QPointF(control->width(), control->height()) * scale);
+    }
+
+    const QImage grab = grabView(f);
+    QCOMPARE(pixelAt(grab, QPointF(1, area.height() / 2.0)), kMargin);
+    QCOMPARE(pixelAt(grab, QPointF(area.width() - 1, area.height() / 2.0)), kMargin);
+    const QWidget *command1 = f.c().command[1];
+    QCOMPARE(pixelAt(grab, shownAt(f, command1, QPointF(8, 8))),
+             ui::bgr(layout::design("Command1").backColor));
+}
+
+void TestPresentation::drawsAtTheScreensResolution()
+{
+    QFETCH(QString, screen);
+    QFETCH(double, scale);
+    FormFixture f;
+    QVERIFY(showOn(f, screen));
+    QVERIFY(enterFullScreen(f));
+    const ui::PictureBox *gamen = f.c().gamen;
+    const qreal ratio = scale * view(f).devicePixelRatioF();
+    QCOMPARE(gamen->image().size(), gamen->size() * ratio);
+
+    // The image is shown one pixel per screen pixel: a block of the empty grid on screen is the
+    // image's own pixels, neither resampled nor shifted.
+    const QImage grab = grabView(f);
+    const QPoint corner = (shownAt(f, gamen) * view(f).devicePixelRatioF()).toPoint();
+    const QRect block(QPoint(200, 150) * ratio, QSize(250, 200) * ratio);
+    for (int y = block.top(); y <= block.bottom(); ++y) {
+        for (int x = block.left(); x <= block.right(); ++x) {
+            if (grab.pixel(corner + QPoint(x, y)) != gamen->image().pixel(x, y)) {
+                QFAIL(qPrintable(QString("image pixel (%1, %2) is not on screen").arg(x).arg(y)));
+            }
+        }
+    }
+    // Repainting a small part, as a stroke does, shows the same pixels as repainting it all.
+    for (const QRect part :
+         {QRect(500, 300, 7, 9), QRect(633, 411, 20, 3), QRect(801, 602, 5, 40)}) {
+        const QImage repainted = view(f).grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint topLeft = part.topLeft() * view(f).devicePixelRatioF();
+        QCOMPARE(repainted, grab.copy(QRect(topLeft, repainted.size())));
+    }
+    // Across the 2-px grid line at y 304: only grey and white, the grey as wide as the line.
+    int grey = 0;
+    for (int y = int(290 * ratio); y < int(318 * ratio); ++y) {
+        const QColor colour = gamen->image().pixelColor(int(345 * ratio), y);
+        if (colour == kGrey) {
+            ++grey;
+        } else {
+            QCOMPARE(colour, kWhite);
+        }
+    }
+    QVERIFY2(std::abs(grey - 2 * ratio) <= 1, qPrintable(QString::number(grey)));
+}
+
+void TestPresentation::clickOnAScaledRunButtonStartsTheRun()
+{
+    QFETCH(QString, screen);
+    FormFixture f;
+    QVERIFY(showOn(f, screen));
+    QVERIFY(enterFullScreen(f));
+    Pointer pointer(view(f).windowHandle());
+    const QWidget *command1 = f.c().command[1];
+
+    // Just left of the button, where the form shows at its design size, nothing happens.
+    pointer.click(shownPixel(f, command1, QPointF(-4, 20)));
+    QCOMPARE(f.pump.pumps(), 0);
+    pointer.click(shownPixel(f, command1, QPointF(4, 20)));
+    QVERIFY(f.pump.pumps() > 0);
+    QCOMPARE(f.c().text1->text(), QString(" 40.0"));
+    QVERIFY(presentation(f).isActive());
+}
+
+void TestPresentation::strokeFollowsThePointer()
+{
+    QFETCH(QString, screen);
+    QFETCH(double, scale);
+    FormFixture f;
+    QVERIFY(showOn(f, screen));
+    QVERIFY(enterFullScreen(f));
+    const ui::PictureBox *gamen = f.c().gamen;
+    QList<QPointF> seen;
+    connect(gamen, &ui::PictureBox::mouseMove, this, [&](int button, int, float x, float y) {
+        if (button == 1) {
+            seen << QPointF(x, y);
+        }
+    });
+
+    // Screen pixels, which fall between gamen's design pixels.
+    const QList<QPoint> path = {shownPixel(f, gamen, {150, 250}), shownPixel(f, gamen, {260, 330}),
+                                shownPixel(f, gamen, {330, 200}), shownPixel(f, gamen, {420, 420})};
+    Pointer pointer(view(f).windowHandle());
+    pointer.drag(path);
+
+    // The handlers see design pixels.
+    const QPointF origin = shownAt(f, gamen);
+    QCOMPARE(seen.size(), path.size() - 1);
+    for (qsizetype i = 0; i < seen.size(); ++i) {
+        const QPointF expected = (QPointF(path[i + 1]) - origin) / scale;
+        QVERIFY(std::abs(seen[i].x() - expected.x()) < 1e-3);
+        QVERIFY(std::abs(seen[i].y() - expected.y()) < 1e-3);
+    }
+    // On screen the stroke, 3 design pixels wide, lies under the pointer's path and only there.
+    const QImage grab = grabView(f);
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        const QPointF a = path[i - 1];
+        const QPointF b = path[i];
+        const QPointF across =
+            QPointF(b.y() - a.y(), a.x() - b.x()) / std::hypot(b.x() - a.x(), b.y() - a.y());
+        for (double t = 0; t <= 1; t += 0.02) {
+            const QPointF on = a + t * (b - a);
+            QCOMPARE(pixelAt(grab, on), kRed);
+            const QPointF off = on + across * 3.5 * scale;
+            const bool nearOtherSegment =
+                (i > 1 && distanceToSegment(off, path[i - 2], a) < 3 * scale) ||
+                (i + 1 < path.size() && distanceToSegment(off, b, path[i + 1]) < 3 * scale);
+            if (!nearOtherSegment) {
+                QVERIFY(pixelAt(grab, off) != kRed);
+            }
+        }
+    }
+}
+
+void TestPresentation::eraserCursorSitsUnderThePointer()
+{
+    FormFixture f;
+    QVERIFY(showOn(f, "projector"));
+    QVERIFY(enterFullScreen(f));
+    Pointer pointer(view(f).windowHandle());
+    const ui::PictureBox *gamen = f.c().gamen;
+    const ui::OptionButton *thickEraser = f.c().option1[7];
+    pointer.click(shownPixel(f, thickEraser, QPointF(5, 8)));
+    QVERIFY(thickEraser->isChecked());
+
+    const QPoint at = shownPixel(f, gamen, {333.3, 222.2});
+    pointer.move(at);
+    const ui::Shape &cursor = *f.c().shape3;
+    QVERIFY(cursor.isVisible());
+    const QPointF centre = shownAt(
+        f, gamen, QPointF(cursor.left() + cursor.width() / 2, cursor.top() + cursor.height() / 2));
+    QVERIFY(std::abs(centre.x() - at.x()) < 1e-3);
+    QVERIFY(std::abs(centre.y() - at.y()) < 1e-3);
+}
+
+void TestPresentation::leavingGivesBackTheDesignWindow_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("key");
+    QTest::newRow("projector, F11") << "projector" << int(Qt::Key_F11);
+    QTest::newRow("projector, Esc") << "projector" << int(Qt::Key_Escape);
+    QTest::newRow("laptop, Esc") << "laptop" << int(Qt::Key_Escape);
+    QTest::newRow("pixel ratio 2, F11") << "high-density" << int(Qt::Key_F11);
+}
+
+void TestPresentation::leavingGivesBackTheDesignWindow()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, key);
+    FormFixture f;
+    QVERIFY(showOn(f, screen));
+    drawSomething(f);
+    QWidget &window = f.form->window();
+    f.c().gamen->setFocus();
+    const QRect geometry = window.geometry();
+    const QImage before = f.grabWindow();
+
+    QVERIFY(enterFullScreen(f));
+    QVERIFY(window.graphicsProxyWidget() != nullptr);
+    QVERIFY(leaveFullScreen(f, Qt::Key(key)));
+
+    QCOMPARE(presentation(f).view(), nullptr);
+    QCOMPARE(window.graphicsProxyWidget(), nullptr);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.geometry(), geometry);
+    QCOMPARE(QApplication::focusWidget(), f.c().gamen);
+    QCOMPARE(f.c().gamen->displayScale(), 1.0);
+    QCOMPARE(f.grabWindow(), before);
+    // Esc at design size is no longer ours.
+    press(Qt::Key_Escape);
+    QVERIFY(!presentation(f).isActive());
+}
+
+void TestPresentation::strokesDrawnInFullScreenStayAtDesignSize()
+{
+    FormFixture f;
+    QVERIFY(showOn(f, "laptop"));
+    QVERIFY(enterFullScreen(f));
+    const ui::PictureBox *gamen = f.c().gamen;
+    QList<QPointF> seen; // the press, then the moves with the button held
+    connect(gamen, &ui::PictureBox::mouseDown, this,
+            [&](int, int, float x, float y) { seen << QPointF(x, y); });
+    connect(gamen, &ui::PictureBox::mouseMove, this, [&](int button, int, float x, float y) {
+        if (button == 1) {
+            seen << QPointF(x, y);
+        }
+    });
+    {
+        Pointer pointer(view(f).windowHandle());
+        pointer.drag({shownPixel(f, gamen, {100, 100}), shownPixel(f, gamen, {200, 180}),
+                      shownPixel(f, gamen, {240, 90})});
+    }
+    QVERIFY(leaveFullScreen(f, Qt::Key_F11));
+
+    // The same stroke drawn at design size, from the positions the handlers saw.
+    FormFixture reference;
+    ui::PictureBox &design = *reference.c().gamen;
+    emit design.mouseDown(1, 0, float(seen.first().x()), float(seen.first().y()));
+    for (QPointF at : seen.mid(1)) {
+        emit design.mouseMove(1, 0, float(at.x()), float(at.y()));
+    }
+    emit design.mouseUp(1, 0, 0, 0);
+    QVERIFY(design.image() != FormFixture().c().gamen->image());
+    QCOMPARE(gamen->image(), design.image());
+}
+
+void TestPresentation::runGoesOnWhileTheModeChanges()
+{
+    FormFixture f;
+    QVERIFY(showOn(f, "projector"));
+    f.c().check[5]->click();
+    bool presentedDuringTheRun = false;
+    f.pump.onPump = [&](int pump) {
+        if (pump == 30) {
+            press(Qt::Key_F11);
+        }
+        if (pump == 100) {
+            presentedDuringTheRun = presentation(f).isActive();
+        }
+        if (pump == 250) {
+            press(Qt::Key_Escape);
+        }
+    };
+    f.c().command[2]->click();
+    QVERIFY(presentedDuringTheRun);
+    QVERIFY(!presentation(f).isActive());
+    QCOMPARE(f.c().text1->text(), QString(" 53.3"));
+
+    // Every dot of the run is there as if the mode had never changed.
+    FormFixture reference;
+    reference.c().check[5]->click();
+    reference.c().command[2]->click();
+    QCOMPARE(f.c().gamen->image(), reference.c().gamen->image());
+}
+
+void TestPresentation::switchingDuringAStrokeEndsIt()
+{
+    FormFixture f;
+    QVERIFY(showOn(f, "projector"));
+    const ui::PictureBox *gamen = f.c().gamen;
+    const QPoint gamenAt = gamen->mapTo(&f.form->window(), QPoint());
+    QTest::mousePress(f.form->window().windowHandle(), Qt::LeftButton, {},
+                      gamenAt + QPoint(100, 100));
+    QTest::mouseMove(f.form->window().windowHandle(), gamenAt + QPoint(200, 150));
+    QVERIFY(f.state().penDown);
+    QVERIFY(enterFullScreen(f));
+    QVERIFY(!f.state().penDown);
+
+    // The button, still held, is let go in full screen; the pointer moves on and draws nothing.
+    QWindow *screen = view(f).windowHandle();
+    const QImage afterTheSwitch = gamen->image();
+    QTest::mouseMove(screen, shownPixel(f, gamen, {250, 200}));
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, shownPixel(f, gamen, {250, 200}));
+    QTest::mouseMove(screen, shownPixel(f, gamen, {300, 300}));
+    QTest::mouseMove(screen, shownPixel(f, gamen, {350, 250}));
+    QCOMPARE(gamen->image(), afterTheSwitch);
+
+    // The same the other way.
+    QTest::mousePress(screen, Qt::LeftButton, {}, shownPixel(f, gamen, {100, 300}));
+    QTest::mouseMove(screen, shownPixel(f, gamen, {150, 350}));
+    QVERIFY(f.state().penDown);
+    QVERIFY(leaveFullScreen(f, Qt::Key_Escape));
+    QVERIFY(!f.state().penDown);
+    const QImage afterLeaving = gamen->image();
+    QWindow *window = f.form->window().windowHandle();
+    QTest::mouseRelease(window, Qt::LeftButton, {}, gamenAt + QPoint(160, 360));
+    QTest::mouseMove(window, gamenAt + QPoint(400, 100));
+    QTest::mouseMove(window, gamenAt + QPoint(420, 300));
+    QCOMPARE(gamen->image(), afterLeaving);
+}
+
+void TestPresentation::closingTheFullScreenEndsTheProgram()
+{
+    FormFixture f;
+    QVERIFY(showOn(f, "projector"));
+    QVERIFY(enterFullScreen(f));
+    view(f).close();
+    QVERIFY(f.form->window().isEnded());
+}
+
+void TestPresentation::undoInFullScreenRedrawsOnlyWhatChanges()
+{
+    QFETCH(QString, screen);
+    FormFixture f;
+    QVERIFY(showOn(f, screen));
+    f.c().gamen->setFocus();
+    QVERIFY(enterFullScreen(f));
+    drawSomething(f);
+    ui::PictureBox &gamen = *f.c().gamen;
+    const auto stroke = [&](int option, const QList<QPointF> &path) {
+        f.c().option1[std::size_t(option)]->click();
+        emit gamen.mouseDown(1, 0, float(path.first().x()), float(path.first().y()));
+        for (QPointF at : path.mid(1)) {
+            emit gamen.mouseMove(1, 0, float(at.x()), float(at.y()));
+        }
+        emit gamen.mouseUp(1, 0, 0, 0);
+    };
+    stroke(6, {{250.3, 150.6}, {330.7, 300.2}, {410.1, 190.9}});
+    stroke(7, {{280.5, 220.5}, {440.2, 250.8}});
+    const QImage drawn = gamen.image();
+    press(Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    const QImage undone = gamen.image();
+    QVERIFY(undone != drawn);
+    press(Qt::Key_Y, Qt::ControlModifier);
+
+    // Drawn again around the strokes only, the picture is what drawing it all again gives.
+    const QImage redone = gamen.image();
+    gamen.setDisplayScale(gamen.displayScale());
+    QCOMPARE(redone, gamen.image());
+    press(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(gamen.image(), drawn);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(gamen.image(), undone);
+}
+
+void TestPresentation::copyHoldsWhatGamenShows_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("design size") << "projector" << false << 1.0;
+    QTest::newRow("design size at pixel ratio 2") << "high-density" << false << 1.0;
+    QTest::newRow("full screen 1920 x 1080") << "projector" << true << 1080 / 687.0;
+    QTest::newRow("full screen 1280 x 800") << "laptop" << true << 800 / 687.0;
+    QTest::newRow("full screen at pixel ratio 2") << "high-density" << true << 1080 / 687.0;
+}
+
+void TestPresentation::copyHoldsWhatGamenShows()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, fullScreen);
+    QFETCH(double, scale);
+    FormFixture f;
+    QVERIFY(showOn(f, screen));
+    drawSomething(f);
+    f.c().gamen->setFocus();
+    if (fullScreen) {
+        QVERIFY(enterFullScreen(f));
+    }
+    QGuiApplication::clipboard()->clear();
+    press(Qt::Key_C, Qt::ControlModifier);
+
+    const QImage copy = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    ui::PictureBox *gamen = f.c().gamen;
+    const qreal ratio = scale * screenNamed(screen)->devicePixelRatio();
+    QCOMPARE(copy.size(), gamen->size() * ratio);
+    // The red stroke from (300, 200) to (420, 260).
+    QCOMPARE(copy.pixelColor((QPointF(360, 230) * ratio).toPoint()), kRed);
+    QImage shown;
+    if (fullScreen) {
+        const QPoint corner = (shownAt(f, gamen) * view(f).devicePixelRatioF()).toPoint();
+        shown = grabView(f).copy(QRect(corner, copy.size()));
+    } else {
+        shown = gamen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // Its controls as they are seen; scaled, their edges may fall a fraction of a pixel apart.
+    qsizetype differing = 0;
+    for (int y = 0; y < copy.height(); ++y) {
+        for (int x = 0; x < copy.width(); ++x) {
+            differing += copy.pixel(x, y) != shown.pixel(x, y) ? 1 : 0;
+        }
+    }
+    if (fullScreen) {
+        QVERIFY2(differing < copy.width() * copy.height() / 200,
+                 qPrintable(QString::number(differing)));
+    } else {
+        QCOMPARE(differing, 0);
+    }
+}
+
+void TestPresentation::copyInATextFieldCopiesItsText_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("design size") << false;
+    QTest::newRow("full screen") << true;
+}
+
+void TestPresentation::copyInATextFieldCopiesItsText()
+{
+    QFETCH(bool, fullScreen);
+    FormFixture f;
+    QVERIFY(showOn(f, "projector"));
+    ui::TextBox *text1 = f.c().text1;
+    text1->setFocus();
+    if (fullScreen) {
+        QVERIFY(enterFullScreen(f));
+    }
+    text1->selectAll();
+    QGuiApplication::clipboard()->clear();
+    press(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("0.0"));
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" HIREI_TEST_SCREENS);
+    QApplication app(argc, argv);
+    TestPresentation test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_presentation.moc"

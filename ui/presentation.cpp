@@ -1,0 +1,128 @@
+#include "presentation.h"
+
+#include "ui/picturebox.h"
+
+#include <QEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace ui
+{
+
+Presentation::Presentation(QWidget &window, QColor margins) : window_(window), margins_(margins) {}
+
+Presentation::~Presentation()
+{
+    // The proxy would delete the window it holds.
+    if (isActive()) {
+        release();
+    }
+}
+
+void Presentation::enter()
+{
+    if (isActive()) {
+        return;
+    }
+    QScreen *screen = window_.screen();
+    const QRect area = screen->geometry();
+    scale_ =
+        std::min(qreal(area.width()) / window_.width(), qreal(area.height()) / window_.height());
+    designPosition_ = window_.pos();
+    quitsOnClose_ = window_.testAttribute(Qt::WA_QuitOnClose);
+    QWidget *focus = window_.focusWidget();
+
+    scene_ = std::make_unique<QGraphicsScene>(QRectF(QPointF(0, 0), area.size()));
+    scene_->setBackgroundBrush(margins_);
+    view_ = std::make_unique<QGraphicsView>(scene_.get());
+    view_->setWindowTitle(window_.windowTitle());
+    view_->setWindowIcon(window_.windowIcon());
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view_->installEventFilter(this);
+    view_->setScreen(screen);
+    view_->setGeometry(area);
+    view_->showFullScreen();
+
+    // A widget shown elsewhere cannot be embedded.
+    window_.hide();
+    proxy_ = scene_->addWidget(&window_);
+    window_.show(); // inside the view
+    proxy_->setScale(scale_);
+    // On whole device pixels, so that the window's pixels do not straddle the screen's.
+    const qreal ratio = view_->devicePixelRatioF();
+    const QSizeF shown = QSizeF(window_.size()) * scale_;
+    proxy_->setPos(std::round((area.width() - shown.width()) / 2 * ratio) / ratio,
+                   std::round((area.height() - shown.height()) / 2 * ratio) / ratio);
+    for (PictureBox *picture : window_.findChildren<PictureBox *>()) {
+        picture->setDisplayScale(scale_ * ratio / picture->devicePixelRatioF());
+    }
+
+    view_->activateWindow();
+    view_->setFocus();
+    proxy_->setFocus();
+    if (focus != nullptr) {
+        focus->setFocus();
+    }
+}
+
+void Presentation::leave()
+{
+    if (!isActive()) {
+        return;
+    }
+    QWidget *focus = window_.focusWidget();
+    for (PictureBox *picture : window_.findChildren<PictureBox *>()) {
+        picture->setDisplayScale(1);
+    }
+    release();
+    window_.hide();
+    window_.move(designPosition_);
+    window_.show();
+    window_.activateWindow();
+    if (focus != nullptr) {
+        focus->setFocus();
+    }
+}
+
+bool Presentation::hasOpenPopup() const
+{
+    if (!isActive()) {
+        return false;
+    }
+    // Qt shows the popups of an embedded window in proxies of their own, under the window's.
+    const QList<QGraphicsItem *> children = proxy_->childItems();
+    return std::any_of(children.begin(), children.end(), [](QGraphicsItem *child) {
+        const auto *popup = qgraphicsitem_cast<QGraphicsProxyWidget *>(child);
+        return popup != nullptr && popup->isVisible() && popup->widget() != nullptr &&
+               popup->widget()->windowType() == Qt::Popup;
+    });
+}
+
+void Presentation::release()
+{
+    proxy_->setWidget(nullptr);
+    proxy_ = nullptr;
+    view_.reset();
+    scene_.reset();
+    window_.setAttribute(Qt::WA_QuitOnClose, quitsOnClose_);
+}
+
+bool Presentation::eventFilter(QObject *watched, QEvent *event)
+{
+    // Closing the full-screen view closes the window it shows.
+    if (watched == view_.get() && event->type() == QEvent::Close) {
+        event->ignore();
+        window_.close();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace ui
