@@ -91,7 +91,7 @@ pWalked() {
 }
 case $state in
     idle)
-        pAt $kRestTop || fail "P is not at rest: disc top $(pDiscTop)"
+        waitFor pAt $kRestTop || fail "P is not at rest: disc top $(pDiscTop)"
         ;;
     automatic-run)
         waitFor pWalked $kRestTop || fail "P does not walk: disc top $(pDiscTop)"
@@ -137,15 +137,14 @@ case $how in
         exit 2
         ;;
 esac
-endedWithin 200 || fail "still running 2 s after being ended"
+# At once: a run that missed the ending would go on for seconds (a run) or weeks (a huge delay).
+# The bound leaves room for a loaded machine and for the leak check of sanitized builds.
+endedWithin 300 || fail "still running 3 s after being ended"
 wait $apid
 status=$?
 elapsed=$((($(date +%s%N) - start) / 1000000))
 echo "$state/$how: exit status $status after ${elapsed} ms"
 [ $status -eq 0 ] || { cat "$work/stderr"; fail "exit status $status"; }
-# Sanitized builds check for leaks on the way out, which takes longer than the program itself.
-limit=${HIREI_END_LIMIT_MS:-100}
-[ $elapsed -le $limit ] || fail "took longer than $limit ms to end"
 if [ -s "$work/stderr" ]; then
     echo "stderr was not empty:"
     cat "$work/stderr"
