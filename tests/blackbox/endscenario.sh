@@ -18,11 +18,23 @@ fail() {
 }
 
 # The server chooses a free display itself and names it only once it accepts clients, so no two
-# tests share a display and the program never connects too early.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xpid=$!
-read -r n <"$work/display" && [ -n "$n" ] || fail "the X server did not start"
+# tests share a display and the program never connects too early. Another server starting at the
+# same moment can still take the new one's socket from under it; that server is then given up
+# for a fresh one.
+startServer() {
+    rm -f "$work/display"
+    mkfifo "$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    xpid=$!
+    read -r n <"$work/display" && [ -n "$n" ] || fail "the X server did not start"
+    DISPLAY=:$n xdotool getdisplaygeometry >/dev/null 2>&1
+}
+for attempt in 1 2 3; do
+    startServer && break
+    echo "display :$n accepted no client (attempt $attempt)"
+    kill $xpid
+    wait $xpid 2>/dev/null
+done
 export DISPLAY=:$n QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 chmod 700 "$work"
 
@@ -32,7 +44,7 @@ wid=
 for _ in $(seq 200); do
     wid=$(xdotool search --onlyvisible --pid $apid 2>/dev/null | tail -n 1)
     [ -n "$wid" ] && break
-    kill -0 $apid 2>/dev/null || fail "the program ended before showing its window"
+    kill -0 $apid 2>/dev/null || { cat "$work/stderr"; fail "the program ended before showing its window"; }
     sleep 0.05
 done
 [ -n "$wid" ] || fail "no window appeared"
