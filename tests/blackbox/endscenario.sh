@@ -18,9 +18,9 @@ fail() {
 }
 
 # The server chooses a free display itself and names it only once it accepts clients, so no two
-# tests share a display and the program never connects too early. Another server starting at the
-# same moment can still take the new one's socket from under it; that server is then given up
-# for a fresh one.
+# tests share a display and the program never connects too early. Among many servers starting
+# in parallel one now and then names its display yet refuses the first client; such a server is
+# given up for a fresh one.
 startServer() {
     rm -f "$work/display"
     mkfifo "$work/display"
