@@ -114,7 +114,7 @@ void TestOverlays::eachStepPlacesTheTickedOverlays_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<Overlays>("expected");
 
-    using expected::Part;
+    using expected::Piece;
     QTest::newRow("P and Q, first step") << 2 << 1 << 600 << " 0.0" << expected::atStart();
     QTest::newRow("P and Q, 5.0 minutes") << 2 << 1 << 550 << " 5.0" << expected::atFiveMinutes();
     QTest::newRow("P and Q, P arrives at 40.0")
@@ -126,7 +126,7 @@ void TestOverlays::eachStepPlacesTheTickedOverlays_data()
         << 2 << 2 << 120 << " 48.0" << expected::whileQWalksOnAlone();
     QTest::newRow("P and Q, last step") << 2 << 2 << 67 << " 53.3" << expected::atQLastStep();
     // Alone, P has no Q lines, gap segment or gap value to move: they stay parked.
-    const auto pAlone = {Part::PLines, Part::TimeCursor, Part::TimeValue};
+    const auto pAlone = {Piece::PLines, Piece::TimeCursor, Piece::TimeValue};
     QTest::newRow("P alone, 5.0 minutes")
         << 1 << 1 << 550 << " 5.0" << expected::only(expected::atFiveMinutes(), pAlone);
     QTest::newRow("P alone, arrival")

@@ -183,7 +183,7 @@ void TestToggles::tickingShowsTheOverlayOfTheMomentOnScreen_data()
     const Overlays arrival = expected::atPArrival();
     const Moment afterP = Moment::AfterAPRun;
     QTest::newRow("after a P run, Check1: P's lines only")
-        << afterP << 1 << expected::only(arrival, {expected::Part::PLines}) << 200;
+        << afterP << 1 << expected::only(arrival, {expected::Piece::PLines}) << 200;
     QTest::newRow("after a P run, Check2: no gap") << afterP << 2 << Overlays::atRest() << 199;
     QTest::newRow("after a P run, Check3: cursor at the arrival")
         << afterP << 3 << onlyBox(arrival, 3) << 200;
