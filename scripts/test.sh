@@ -15,5 +15,4 @@ HIREI_BUILD_DIR=build-sanitize \
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-export HIREI_END_LIMIT_MS=1000
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

@@ -30,6 +30,8 @@ private slots:
     void aBoxTickedDuringARunDrawsNoDotsForEarlierSteps();
     void aBoxClearedDuringARunStaysParkedUntilTickedAgain();
     void theThickEraserChosenDuringARunWidensTheFollowingDots();
+    void dotsAreFilledOnceARunSaysSo_data();
+    void dotsAreFilledOnceARunSaysSo();
     void eachOverlayLineIsDrawnThreePixelsWide_data();
     void eachOverlayLineIsDrawnThreePixelsWide();
 };
@@ -112,7 +114,7 @@ void TestOverlays::eachStepPlacesTheTickedOverlays_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<Overlays>("expected");
 
-    using expected::Part;
+    using expected::Piece;
     QTest::newRow("P and Q, first step") << 2 << 1 << 600 << " 0.0" << expected::atStart();
     QTest::newRow("P and Q, 5.0 minutes") << 2 << 1 << 550 << " 5.0" << expected::atFiveMinutes();
     QTest::newRow("P and Q, P arrives at 40.0")
@@ -124,7 +126,7 @@ void TestOverlays::eachStepPlacesTheTickedOverlays_data()
         << 2 << 2 << 120 << " 48.0" << expected::whileQWalksOnAlone();
     QTest::newRow("P and Q, last step") << 2 << 2 << 67 << " 53.3" << expected::atQLastStep();
     // Alone, P has no Q lines, gap segment or gap value to move: they stay parked.
-    const auto pAlone = {Part::PLines, Part::TimeCursor, Part::TimeValue};
+    const auto pAlone = {Piece::PLines, Piece::TimeCursor, Piece::TimeValue};
     QTest::newRow("P alone, 5.0 minutes")
         << 1 << 1 << 550 << " 5.0" << expected::only(expected::atFiveMinutes(), pAlone);
     QTest::newRow("P alone, arrival")
@@ -325,6 +327,45 @@ void TestOverlays::theThickEraserChosenDuringARunWidensTheFollowingDots()
     }
     const int thin = blackRunThrough(shown, 320, 254, true); // stepY 350, drawn with the thin pen
     QVERIFY2(thin >= 3 && thin < 12, qPrintable(QString::number(thin)));
+}
+
+void TestOverlays::dotsAreFilledOnceARunSaysSo_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("dots");
+    QTest::addColumn<int>("fillStyle"); // from the first step on, and after the run
+
+    // A P run fills at every step whatever the boxes show, a P-and-Q run only in its P dots.
+    const int solid = ui::PictureBox::Solid;
+    const int open = ui::PictureBox::Transparent;
+    QTest::newRow("P alone, no dots") << 1 << false << solid;
+    QTest::newRow("P alone, dots") << 1 << true << solid;
+    QTest::newRow("P and Q, no dots") << 2 << false << open;
+    QTest::newRow("P and Q, dots") << 2 << true << solid;
+}
+
+void TestOverlays::dotsAreFilledOnceARunSaysSo()
+{
+    QFETCH(int, command);
+    QFETCH(bool, dots);
+    QFETCH(int, fillStyle);
+    FormFixture f;
+    QCOMPARE(f.c().gamen->fillStyle(), int(ui::PictureBox::Transparent));
+    if (dots) {
+        f.c().check[5]->click();
+    }
+    std::optional<int> atFirstStep;
+    f.pump.onPump = [&](int pump) {
+        if (pump == 1) {
+            atFirstStep = f.c().gamen->fillStyle();
+        }
+    };
+    f.c().command[std::size_t(command)]->click();
+    QCOMPARE(atFirstStep, std::optional<int>(fillStyle));
+    QCOMPARE(f.c().gamen->fillStyle(), fillStyle);
+    // Nothing sets it back, not even the reset.
+    f.c().command[3]->click();
+    QCOMPARE(f.c().gamen->fillStyle(), fillStyle);
 }
 
 void TestOverlays::eachOverlayLineIsDrawnThreePixelsWide_data()

@@ -50,13 +50,20 @@ QImage windowWithout(FormFixture &f, const QWidget *box)
 }
 
 // The moments a box is ticked in: after a run, or inside one while it waits.
-enum class Moment { AfterAPRun, InTheManualPauseAtFiveMinutes, WhileQWalksOnAlone, AfterAPAndQRun };
+enum class Moment {
+    AfterAPRun,
+    InTheManualPauseAtFiveMinutes,
+    InTheManualPauseAtTenMinutesWithFortyTyped,
+    WhileQWalksOnAlone,
+    AfterAPAndQRun,
+};
 
 struct MomentSpec {
     int command;                               // the run that leads there
     std::function<bool(FormFixture &)> during; // the pump of the moment; none: after the run
     QString text1;                             // what the window shows then
     int stepY;
+    QString typed = {}; // what the user types into Text1 just before ticking
 };
 
 MomentSpec specOf(Moment moment)
@@ -70,6 +77,12 @@ MomentSpec specOf(Moment moment)
                     return f.pump.waitsWithoutDeadline() && f.c().text1->text() == " 5.0";
                 },
                 " 5.0", 550};
+    case Moment::InTheManualPauseAtTenMinutesWithFortyTyped:
+        return {5,
+                [](FormFixture &f) {
+                    return f.pump.waitsWithoutDeadline() && f.c().text1->text() == " 10.0";
+                },
+                " 10.0", 500, "40"};
     case Moment::WhileQWalksOnAlone:
         return {2, [](FormFixture &f) { return f.state().stepY == 120; }, " 48.0", 120};
     case Moment::AfterAPAndQRun:
@@ -170,7 +183,7 @@ void TestToggles::tickingShowsTheOverlayOfTheMomentOnScreen_data()
     const Overlays arrival = expected::atPArrival();
     const Moment afterP = Moment::AfterAPRun;
     QTest::newRow("after a P run, Check1: P's lines only")
-        << afterP << 1 << expected::only(arrival, {expected::Part::PLines}) << 200;
+        << afterP << 1 << expected::only(arrival, {expected::Piece::PLines}) << 200;
     QTest::newRow("after a P run, Check2: no gap") << afterP << 2 << Overlays::atRest() << 199;
     QTest::newRow("after a P run, Check3: cursor at the arrival")
         << afterP << 3 << onlyBox(arrival, 3) << 200;
@@ -198,6 +211,22 @@ void TestToggles::tickingShowsTheOverlayOfTheMomentOnScreen_data()
          "P's lines at its marker, Q's at the last step", "the gap of 40.0 minutes",
          "the cursor at the last step", "the last time", "the gap value of 40.0 minutes"},
     };
+    // 40 typed into Text1: the boxes take the window for P's arrival, while the run goes on
+    // from 10.0 minutes.
+    const Moment typed = Moment::InTheManualPauseAtTenMinutesWithFortyTyped;
+    Overlays typedTime = onlyBox(arrival, 4);
+    typedTime.text2 = "40";
+    QTest::newRow("40 typed in the pause at 10.0, Check1: both walkers' lines at the arrival")
+        << typed << 1 << onlyBox(arrival, 1) << 200;
+    QTest::newRow("40 typed in the pause at 10.0, Check2: the gap of 40.0 minutes")
+        << typed << 2 << onlyBox(arrival, 2) << 500;
+    QTest::newRow("40 typed in the pause at 10.0, Check3: the cursor at the arrival")
+        << typed << 3 << onlyBox(arrival, 3) << 200;
+    QTest::newRow("40 typed in the pause at 10.0, Check4: the typed time at the arrival")
+        << typed << 4 << typedTime << 200;
+    QTest::newRow("40 typed in the pause at 10.0, Check6: the gap value of 40.0 minutes")
+        << typed << 6 << onlyBox(arrival, 6) << 500;
+
     for (const Row &row : rows) {
         const std::pair<int, const char *> boxes[] = {
             {1, row.lines}, {2, row.gap}, {3, row.cursor}, {4, row.time}, {6, row.gapValue}};
@@ -225,13 +254,16 @@ void TestToggles::tickingShowsTheOverlayOfTheMomentOnScreen()
         Overlays overlays;
     };
     std::optional<Seen> seen;
+    const MomentSpec spec = specOf(moment);
     const auto tick = [&] {
         const QString text1 = c.text1->text();
         const int stepYBefore = f.state().stepY;
+        if (!spec.typed.isEmpty()) {
+            c.text1->setText(spec.typed);
+        }
         clickBox(c, box);
         seen = Seen{text1, stepYBefore, f.state().stepY, c.shape1[0]->top(), Overlays::of(c)};
     };
-    const MomentSpec spec = specOf(moment);
     f.pump.onPump = [&](int) {
         if (!seen && spec.during && spec.during(f)) {
             tick();
@@ -251,7 +283,7 @@ void TestToggles::tickingShowsTheOverlayOfTheMomentOnScreen()
     if (spec.during) {
         QCOMPARE(f.state().stepY, 66); // the run went on from the moment to its end
     }
-    if (box == 1) {
+    if (box == 1 && spec.typed.isEmpty()) {
         // Whatever the counter says, P's lines meet P's marker.
         QCOMPARE(seen->overlays.line30.y1(), seen->pTop + 1);
         QCOMPARE(seen->overlays.line31.y1(), seen->pTop - 97);

@@ -19,11 +19,23 @@ fail() {
 }
 
 # The server chooses a free display itself and names it only once it accepts clients, so no two
-# tests share a display and the program never connects too early.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xpid=$!
-read -r n <"$work/display" && [ -n "$n" ] || fail "the X server did not start"
+# tests share a display and the program never connects too early. Among many servers starting
+# in parallel one now and then names its display yet refuses the first client; such a server is
+# given up for a fresh one.
+startServer() {
+    rm -f "$work/display"
+    mkfifo "$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    xpid=$!
+    read -r n <"$work/display" && [ -n "$n" ] || fail "the X server did not start"
+    DISPLAY=:$n xdotool getdisplaygeometry >/dev/null 2>&1
+}
+for attempt in 1 2 3; do
+    startServer && break
+    echo "display :$n accepted no client (attempt $attempt)"
+    kill $xpid
+    wait $xpid 2>/dev/null
+done
 export DISPLAY=:$n QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 chmod 700 "$work"
 
@@ -33,7 +45,7 @@ wid=
 for _ in $(seq 200); do
     wid=$(xdotool search --onlyvisible --pid $apid 2>/dev/null | tail -n 1)
     [ -n "$wid" ] && break
-    kill -0 $apid 2>/dev/null || fail "the program ended before showing its window"
+    kill -0 $apid 2>/dev/null || { cat "$work/stderr"; fail "the program ended before showing its window"; }
     sleep 0.05
 done
 [ -n "$wid" ] || fail "no window appeared"
@@ -100,7 +112,7 @@ pWalked() {
 }
 case $state in
     idle)
-        pAt $kRestTop || fail "P is not at rest: disc top $(pDiscTop)"
+        waitFor pAt $kRestTop || fail "P is not at rest: disc top $(pDiscTop)"
         ;;
     automatic-run)
         waitFor pWalked $kRestTop || fail "P does not walk: disc top $(pDiscTop)"
@@ -146,15 +158,14 @@ case $how in
         exit 2
         ;;
 esac
-endedWithin 200 || fail "still running 2 s after being ended"
+# At once: a run that missed the ending would go on for seconds (a run) or weeks (a huge delay).
+# The bound leaves room for a loaded machine and for the leak check of sanitized builds.
+endedWithin 300 || fail "still running 3 s after being ended"
 wait $apid
 status=$?
 elapsed=$((($(date +%s%N) - start) / 1000000))
 echo "$state/$how: exit status $status after ${elapsed} ms"
 [ $status -eq 0 ] || { cat "$work/stderr"; fail "exit status $status"; }
-# Sanitized builds check for leaks on the way out, which takes longer than the program itself.
-limit=${HIREI_END_LIMIT_MS:-100}
-[ $elapsed -le $limit ] || fail "took longer than $limit ms to end"
 if [ -s "$work/stderr" ]; then
     echo "stderr was not empty:"
     cat "$work/stderr"

@@ -86,33 +86,33 @@ inline Overlays atQLastStep()
     return o;
 }
 
-enum class Part { PLines, QLines, GapSegment, TimeCursor, TimeValue, GapValue };
+enum class Piece { PLines, QLines, GapSegment, TimeCursor, TimeValue, GapValue };
 
-// The overlays at rest but for the given parts, which stand as at the moment.
-inline Overlays only(const Overlays &moment, std::initializer_list<Part> parts)
+// The overlays at rest but for the given pieces, which stand as at the moment.
+inline Overlays only(const Overlays &moment, std::initializer_list<Piece> pieces)
 {
     Overlays o = Overlays::atRest();
-    for (Part part : parts) {
-        switch (part) {
-        case Part::PLines:
+    for (Piece piece : pieces) {
+        switch (piece) {
+        case Piece::PLines:
             o.line30 = moment.line30;
             o.line31 = moment.line31;
             break;
-        case Part::QLines:
+        case Piece::QLines:
             o.line40 = moment.line40;
             o.line41 = moment.line41;
             break;
-        case Part::GapSegment:
+        case Piece::GapSegment:
             o.line5 = moment.line5;
             break;
-        case Part::TimeCursor:
+        case Piece::TimeCursor:
             o.line6 = moment.line6;
             break;
-        case Part::TimeValue:
+        case Piece::TimeValue:
             o.text2 = moment.text2;
             o.text2At = moment.text2At;
             break;
-        case Part::GapValue:
+        case Piece::GapValue:
             o.text3 = moment.text3;
             o.text3At = moment.text3At;
             break;
@@ -126,15 +126,15 @@ inline Overlays onlyBox(const Overlays &moment, int box)
 {
     switch (box) {
     case 1:
-        return only(moment, {Part::PLines, Part::QLines});
+        return only(moment, {Piece::PLines, Piece::QLines});
     case 2:
-        return only(moment, {Part::GapSegment});
+        return only(moment, {Piece::GapSegment});
     case 3:
-        return only(moment, {Part::TimeCursor});
+        return only(moment, {Piece::TimeCursor});
     case 4:
-        return only(moment, {Part::TimeValue});
+        return only(moment, {Piece::TimeValue});
     default:
-        return only(moment, {Part::GapValue});
+        return only(moment, {Piece::GapValue});
     }
 }
 
