@@ -58,7 +58,7 @@ enum class Moment {
     AfterAPAndQRun,
 };
 
-struct MomentSpec {
+struct MomentSetup {
     int command;                               // the run that leads there
     std::function<bool(FormFixture &)> during; // the pump of the moment; none: after the run
     QString text1;                             // what the window shows then
@@ -66,7 +66,7 @@ struct MomentSpec {
     QString typed = {}; // what the user types into Text1 just before ticking
 };
 
-MomentSpec specOf(Moment moment)
+MomentSetup setupOf(Moment moment)
 {
     switch (moment) {
     case Moment::AfterAPRun:
@@ -254,36 +254,36 @@ void TestToggles::tickingShowsTheOverlayOfTheMomentOnScreen()
         Overlays overlays;
     };
     std::optional<Seen> seen;
-    const MomentSpec spec = specOf(moment);
+    const MomentSetup setup = setupOf(moment);
     const auto tick = [&] {
         const QString text1 = c.text1->text();
         const int stepYBefore = f.state().stepY;
-        if (!spec.typed.isEmpty()) {
-            c.text1->setText(spec.typed);
+        if (!setup.typed.isEmpty()) {
+            c.text1->setText(setup.typed);
         }
         clickBox(c, box);
         seen = Seen{text1, stepYBefore, f.state().stepY, c.shape1[0]->top(), Overlays::of(c)};
     };
     f.pump.onPump = [&](int) {
-        if (!seen && spec.during && spec.during(f)) {
+        if (!seen && setup.during && setup.during(f)) {
             tick();
         }
         pressNextWhenPaused(f);
     };
-    c.command[std::size_t(spec.command)]->click();
-    if (!spec.during) {
+    c.command[std::size_t(setup.command)]->click();
+    if (!setup.during) {
         tick();
     }
 
     QVERIFY(seen.has_value());
-    QCOMPARE(seen->text1, spec.text1);
-    QCOMPARE(seen->stepYBefore, spec.stepY);
+    QCOMPARE(seen->text1, setup.text1);
+    QCOMPARE(seen->stepYBefore, setup.stepY);
     QCOMPARE(seen->overlays, expected);
     QCOMPARE(seen->stepYAfter, stepYAfterTicking);
-    if (spec.during) {
+    if (setup.during) {
         QCOMPARE(f.state().stepY, 66); // the run went on from the moment to its end
     }
-    if (box == 1 && spec.typed.isEmpty()) {
+    if (box == 1 && setup.typed.isEmpty()) {
         // Whatever the counter says, P's lines meet P's marker.
         QCOMPARE(seen->overlays.line30.y1(), seen->pTop + 1);
         QCOMPARE(seen->overlays.line31.y1(), seen->pTop - 97);
