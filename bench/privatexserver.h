@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <sys/types.h>
+
+// An X server of the benchmark's own (Xvfb), which picks a free display itself and reports it.
+class PrivateXServer
+{
+public:
+    PrivateXServer();
+    ~PrivateXServer();
+    PrivateXServer(const PrivateXServer &) = delete;
+    PrivateXServer &operator=(const PrivateXServer &) = delete;
+
+    bool isRunning() const { return !display_.isEmpty(); }
+    // ":N", or empty when the server could not be started.
+    const QString &display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    QString display_;
+};
