@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QTimer>
+#include <QSocketNotifier>
 #include <cstdint>
+#include <memory>
 
 namespace ui
 {
@@ -24,11 +25,20 @@ class QtEventPump : public EventPump
 {
 public:
     QtEventPump();
+    ~QtEventPump() override;
+    QtEventPump(const QtEventPump &) = delete;
+    QtEventPump &operator=(const QtEventPump &) = delete;
+
     void doEvents() override;
     void waitForEvents(std::int64_t timeoutNs) override;
 
 private:
-    QTimer wakeUp_; // its timeout alone wakes the event loop at the deadline
+    void arm(std::int64_t timeoutNs);
+    void disarm();
+
+    // A kernel timer to the nanosecond: its expiry alone wakes the event loop at the deadline.
+    int timerFd_ = -1;
+    std::unique_ptr<QSocketNotifier> expiry_;
 };
 
 } // namespace ui
