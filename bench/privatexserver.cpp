@@ -5,22 +5,33 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
-PrivateXServer::PrivateXServer()
+PrivateXServer::PrivateXServer(const QString &screen, const QStringList &extra)
 {
     int fds[2];
     if (pipe(fds) != 0) {
         return;
     }
+    std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(fds[1]),
+                                     "-screen",   "0",          screen.toStdString(),
+                                     "-nolisten", "tcp"};
+    for (const QString &arg : extra) {
+        args.push_back(arg.toStdString());
+    }
+    std::vector<char *> argv;
+    for (std::string &arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+
     pid_ = fork();
     if (pid_ == 0) {
         close(fds[0]);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten",
-               "tcp", static_cast<char *>(nullptr));
+        execvp("Xvfb", argv.data());
         _exit(127);
     }
     close(fds[1]);
