@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lightweight.h"
+#include "sprite.h"
 
 #include <QImage>
 
@@ -18,8 +19,13 @@ public:
     void paint(QPainter &painter) const override;
 
 private:
+    void draw(QPainter &painter) const;
+
     QRectF box_;
     QImage picture_;
+    // Stretched once: stretching only the part a repaint exposes would shade its pixels a little
+    // differently from stretching the whole.
+    mutable SpriteCache<int> stretched_{1};
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -39,11 +40,15 @@ protected:
     }
 
 private:
+    friend class ItemLayer;
     void repaint(const QRectF &before) const;
 
     ItemLayer &layer_;
     QString name_;
     bool visible_ = true;
+    // What this item has asked its container to repaint since the container last painted: the
+    // several setters of one move ask once, not each for nearly the same rectangle.
+    mutable QRect requested_;
 };
 
 } // namespace ui

@@ -48,6 +48,14 @@ QRectF LineControl::bounds() const
 
 void LineControl::paint(QPainter &painter) const
 {
+    const QRect area = bounds().toAlignedRect();
+    const QPointF origin = area.topLeft();
+    sprites_.paint(painter, QLineF(QPointF(x1_, y1_) - origin, QPointF(x2_, y2_) - origin), area,
+                   [this](QPainter &on) { draw(on); });
+}
+
+void LineControl::draw(QPainter &painter) const
+{
     QPen pen(colour_, borderWidth_, Qt::SolidLine, Qt::RoundCap);
     if (dashed_) {
         // The classic dash: 18 pixels drawn, 6 left out.

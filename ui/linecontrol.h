@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lightweight.h"
+#include "sprite.h"
 
 #include <QColor>
 #include <QLineF>
@@ -32,6 +33,7 @@ public:
 
 private:
     void set(float &coordinate, float value);
+    void draw(QPainter &painter) const;
 
     float x1_;
     float y1_;
@@ -40,6 +42,9 @@ private:
     QColor colour_;
     int borderWidth_;
     bool dashed_;
+    // By the line's place within its pixels: a line moved by whole pixels is copied, and one that
+    // moves by quarter pixels comes back to one of four.
+    mutable SpriteCache<QLineF> sprites_{4};
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "itemlayer.h"
+#include "sprite.h"
 
 #include <QFont>
 #include <QImage>
@@ -61,8 +62,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // What a circle looks like within its pixels; a run's dots come back to a few of them.
+    struct CircleKey {
+        QPointF centreInArea;
+        float radius;
+        int drawWidth;
+        int fillStyle;
+        bool operator==(const CircleKey &) const = default;
+    };
+
     QFont printFont() const;
     void paintOnImage(const QRectF &touched, const std::function<void(QPainter &)> &draw);
+    void drawCircle(QPainter &painter, QPointF centre, float radius) const;
 
     ItemLayer items_{*this};
     QImage image_;
@@ -72,6 +83,7 @@ private:
     double fontSize_ = 9;
     float currentX_ = 0;
     float currentY_ = 0;
+    SpriteCache<CircleKey> circles_{8};
 };
 
 } // namespace ui

@@ -44,10 +44,16 @@ QRectF Shape::bounds() const
 
 void Shape::paint(QPainter &painter) const
 {
-    painter.setPen(look_.border ? QPen(*look_.border, 1) : QPen(Qt::NoPen));
-    painter.setBrush(look_.fill ? QBrush(*look_.fill) : QBrush(Qt::NoBrush));
     // Whole pixels, with the outline inside the figure as the classic shapes draw it.
     const QRect pixels = figure().toRect();
+    sprites_.paint(painter, pixels.size(), pixels.adjusted(-1, -1, 1, 1),
+                   [&](QPainter &on) { draw(on, pixels); });
+}
+
+void Shape::draw(QPainter &painter, QRect pixels) const
+{
+    painter.setPen(look_.border ? QPen(*look_.border, 1) : QPen(Qt::NoPen));
+    painter.setBrush(look_.fill ? QBrush(*look_.fill) : QBrush(Qt::NoBrush));
     const QRect area = look_.border ? pixels.adjusted(0, 0, -1, -1) : pixels;
     if (look_.kind == Kind::Rectangle) {
         painter.drawRect(area);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lightweight.h"
+#include "sprite.h"
 
 #include <QColor>
 #include <optional>
@@ -38,11 +39,14 @@ public:
     void paint(QPainter &painter) const override;
 
 private:
+    void draw(QPainter &painter, QRect pixels) const;
+
     float left_;
     float top_;
     float width_;
     float height_;
     Look look_;
+    mutable SpriteCache<QSize> sprites_{1}; // a moving marker keeps its size
 };
 
 } // namespace ui
