@@ -2,8 +2,12 @@
 
 #include "checkbox.h"
 #include "commandbutton.h"
+#include "itemlayer.h"
+#include "linecontrol.h"
 #include "optionbutton.h"
 #include "picturebox.h"
+
+#include <QPainter>
 
 #include <QComboBox>
 #include <QScreen>
@@ -19,6 +23,8 @@ private slots:
     void initTestCase() { FormFixture::setUpApplication(); }
     void theScreenShowsWhatAFreshPaintShows_data();
     void theScreenShowsWhatAFreshPaintShows();
+    void aStraightLineCoversThePixelsItsStrokeCovers_data();
+    void aStraightLineCoversThePixelsItsStrokeCovers();
 };
 
 namespace
@@ -67,7 +73,7 @@ QString differences(const QImage &screen, const QImage &fresh)
     if (area.isNull()) {
         return {};
     }
-    return QStringLiteral("stale pixels in %1,%2 %3x%4")
+    return QStringLiteral("pixels differ in %1,%2 %3x%4")
         .arg(area.x())
         .arg(area.y())
         .arg(area.width())
@@ -152,6 +158,73 @@ void TestRepaint::theScreenShowsWhatAFreshPaintShows()
     QVERIFY2(stale.isEmpty(), qPrintable(stale));
     const QString atEnd = differences(screenOf(window), freshPaintOf(window));
     QVERIFY2(atEnd.isEmpty(), qPrintable(atEnd));
+}
+
+void TestRepaint::aStraightLineCoversThePixelsItsStrokeCovers_data()
+{
+    QTest::addColumn<bool>("across");
+    QTest::addColumn<bool>("forwards");
+    QTest::addColumn<int>("width");
+    for (const bool across : {true, false}) {
+        for (const bool forwards : {true, false}) {
+            for (const int width : {1, 3, 5}) {
+                QTest::addRow("%s %s, %d px", across ? "across" : "down",
+                              forwards ? "forwards" : "backwards", width)
+                    << across << forwards << width;
+            }
+        }
+    }
+}
+
+// Every length up to a long one, with both ends and the line itself at each quarter of a pixel.
+void TestRepaint::aStraightLineCoversThePixelsItsStrokeCovers()
+{
+    QFETCH(bool, across);
+    QFETCH(bool, forwards);
+    QFETCH(int, width);
+    QWidget owner;
+    ui::ItemLayer layer(owner);
+    const QColor colour(0, 0, 255);
+    const QSize size = across ? QSize(96, 24) : QSize(24, 96);
+    int compared = 0;
+    for (int length = 0; length <= 64; length += length < 24 ? 1 : 20) {
+        for (int start = 0; start < 4; ++start) {
+            for (int end = 0; end < 4; ++end) {
+                for (int side = 0; side < 4; ++side) {
+                    double u1 = 12 + start / 4.0;
+                    double u2 = 12 + length + end / 4.0;
+                    if (!forwards) {
+                        std::swap(u1, u2);
+                    }
+                    const double v = 10 + side / 4.0;
+                    const QLineF geometry = across ? QLineF(u1, v, u2, v) : QLineF(v, u1, v, u2);
+                    ui::LineControl line(layer, "line", geometry, colour, width);
+                    QImage painted(size, QImage::Format_ARGB32_Premultiplied);
+                    painted.fill(Qt::transparent);
+                    QImage stroked = painted;
+                    {
+                        QPainter painter(&painted);
+                        line.paint(painter);
+                    }
+                    {
+                        QPainter painter(&stroked);
+                        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+                        painter.drawLine(geometry);
+                    }
+                    const QString found = differences(painted, stroked);
+                    QVERIFY2(found.isEmpty(),
+                             qPrintable(QStringLiteral("line from (%1, %2) to (%3, %4): %5")
+                                            .arg(geometry.x1())
+                                            .arg(geometry.y1())
+                                            .arg(geometry.x2())
+                                            .arg(geometry.y2())
+                                            .arg(found)));
+                    ++compared;
+                }
+            }
+        }
+    }
+    QCOMPARE(compared, 27 * 64);
 }
 
 QTEST_MAIN(TestRepaint)

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QLineF>
+#include <QPen>
 
 namespace ui
 {
@@ -33,7 +34,15 @@ public:
 
 private:
     void set(float &coordinate, float value);
+    QPen pen() const;
     void draw(QPainter &painter) const;
+    bool paintInPieces(QPainter &painter) const;
+    struct Band {
+        int first = 0;
+        int last = -1;
+    };
+    Band paintEnd(QPainter &painter, bool horizontal, double end, double across, int inward,
+                  bool atStart) const;
 
     float x1_;
     float y1_;
@@ -45,6 +54,9 @@ private:
     // By the line's place within its pixels: a line moved by whole pixels is copied, and one that
     // moves by quarter pixels comes back to one of four.
     mutable SpriteCache<QLineF> sprites_{4};
+    // The round ends of a long line that runs straight across or down, which is drawn as its two
+    // ends and the plain band between them.
+    mutable SpriteCache<QLineF> ends_{8};
 };
 
 } // namespace ui

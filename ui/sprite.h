@@ -31,8 +31,8 @@ public:
         painter.drawImage(area.topLeft(), find(key, area, draw));
     }
 
-private:
-    template <typename Draw> const QImage &find(const Key &key, QRect area, Draw &draw)
+    // The image of the drawing that draw makes inside area, kept for key.
+    template <typename Draw> const QImage &find(const Key &key, QRect area, Draw &&draw)
     {
         for (auto entry = kept_.begin(); entry != kept_.end(); ++entry) {
             if (entry->first == key && entry->second.size() == area.size()) {
@@ -55,6 +55,7 @@ private:
         return kept_.front().second;
     }
 
+private:
     std::size_t capacity_;
     std::vector<std::pair<Key, QImage>> kept_;
 };
