@@ -204,7 +204,7 @@ void TestRepaint::aStraightLineCoversThePixelsItsStrokeCovers()
                     QImage stroked = painted;
                     {
                         QPainter painter(&painted);
-                        line.paint(painter);
+                        line.paint(painter, painted.rect());
                     }
                     {
                         QPainter painter(&stroked);

@@ -10,7 +10,7 @@ ImageItem::ImageItem(ItemLayer &layer, QString name, QRectF box, QImage picture)
 {
 }
 
-void ImageItem::paint(QPainter &painter) const
+void ImageItem::paint(QPainter &painter, const QRect &) const
 {
     stretched_.paint(painter, 0, box_.toAlignedRect(), [this](QPainter &on) { draw(on); });
 }

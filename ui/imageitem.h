@@ -16,7 +16,7 @@ public:
 
     const QImage &picture() const { return picture_; }
     QRectF bounds() const override { return box_; }
-    void paint(QPainter &painter) const override;
+    void paint(QPainter &painter, const QRect &exposed) const override;
 
 private:
     void draw(QPainter &painter) const;

@@ -50,7 +50,7 @@ void ItemLayer::paintItems(QPainter &painter, const std::vector<Reach> &reached,
 {
     for (const Reach &reach : reached) {
         if (reach.area.intersects(rect)) {
-            reach.item->paint(painter);
+            reach.item->paint(painter, rect);
         }
     }
 }

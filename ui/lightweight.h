@@ -28,7 +28,8 @@ public:
 
     // The area the item paints, in its container's pixels.
     virtual QRectF bounds() const = 0;
-    virtual void paint(QPainter &painter) const = 0;
+    // Paints the item, or at least its part within exposed, to which the painter is clipped.
+    virtual void paint(QPainter &painter, const QRect &exposed) const = 0;
 
 protected:
     // Wraps a change of geometry or look so that only the old and new areas are repainted.

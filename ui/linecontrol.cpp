@@ -47,9 +47,9 @@ QRectF LineControl::bounds() const
         .adjusted(-half, -half, half, half);
 }
 
-void LineControl::paint(QPainter &painter) const
+void LineControl::paint(QPainter &painter, const QRect &exposed) const
 {
-    if (paintInPieces(painter)) {
+    if (paintInPieces(painter, exposed)) {
         return;
     }
     const QRect area = bounds().toAlignedRect();
@@ -89,7 +89,7 @@ int endMargin(int borderWidth)
 // A line that runs straight across or down is, away from its round ends, a plain band of whole
 // pixels: it is drawn as a copy of each end and a filled rectangle between them. The ends are
 // copied from short lines drawn once for each place an end takes within its pixel.
-bool LineControl::paintInPieces(QPainter &painter) const
+bool LineControl::paintInPieces(QPainter &painter, const QRect &exposed) const
 {
     const bool horizontal = y1_ == y2_;
     if (dashed_ || horizontal == (x1_ == x2_) || painter.device()->devicePixelRatio() != 1) {
@@ -105,60 +105,74 @@ bool LineControl::paintInPieces(QPainter &painter) const
         return false;
     }
     const int direction = u2 > u1 ? 1 : -1;
-    const Band band = paintEnd(painter, horizontal, u1, across, direction, true);
-    paintEnd(painter, horizontal, u2, across, -direction, false);
-    if (band.last < band.first) {
-        return true;
+    const End ends[2] = {end(horizontal, u1, across, direction, true),
+                         end(horizontal, u2, across, -direction, false)};
+    for (const End &e : ends) {
+        if (e.piece.intersects(exposed)) {
+            painter.drawImage(e.piece.topLeft(), imageOf(e), e.piece.translated(-e.area.topLeft()));
+        }
     }
     const int along = low + margin + 1;
     const int length = high - margin - along;
-    const int top = int(std::floor(across)) - margin + band.first;
-    const int thickness = band.last - band.first + 1;
-    painter.fillRect(horizontal ? QRect(along, top, length, thickness)
-                                : QRect(top, along, thickness, length),
-                     colour_);
+    const QRect between = horizontal
+                              ? QRect(along, ends[0].area.top(), length, ends[0].area.height())
+                              : QRect(ends[0].area.left(), along, ends[0].area.width(), length);
+    if (length <= 0 || !between.intersects(exposed)) {
+        return true;
+    }
+    // The band: the pixels across the short line where it is plain.
+    const QImage &image = imageOf(ends[0]);
+    int first = -1;
+    int last = -1;
+    const int width = horizontal ? image.height() : image.width();
+    for (int i = 0; i < width; ++i) {
+        const QPoint at = horizontal ? QPoint(ends[0].plain.x(), i) : QPoint(i, ends[0].plain.y());
+        if (qAlpha(reinterpret_cast<const QRgb *>(image.constScanLine(at.y()))[at.x()]) != 0) {
+            first = first < 0 ? i : first;
+            last = i;
+        }
+    }
+    if (first >= 0) {
+        painter.fillRect(horizontal
+                             ? QRect(along, between.top() + first, length, last - first + 1)
+                             : QRect(between.left() + first, along, last - first + 1, length),
+                         colour_);
+    }
     return true;
 }
 
-// Copies the pixels around one end (those within the margin of its pixel), as a short line from
-// that end inwards draws them; returns the band of pixels the line covers away from its ends.
-LineControl::Band LineControl::paintEnd(QPainter &painter, bool horizontal, double end,
-                                        double across, int inward, bool atStart) const
+LineControl::End LineControl::end(bool horizontal, double at, double across, int inward,
+                                  bool atStart) const
 {
     const int margin = endMargin(borderWidth_);
     const int reach = 4 * margin;
-    const int endPixel = int(std::floor(end));
+    const int endPixel = int(std::floor(at));
     const int first = inward > 0 ? endPixel - margin : endPixel - margin - reach;
     const int top = int(std::floor(across)) - margin;
     const int length = 2 * margin + reach + 1;
     const int width = 2 * margin + 1;
-    const QRect area =
-        horizontal ? QRect(first, top, length, width) : QRect(top, first, width, length);
     auto point = [&](double u) { return horizontal ? QPointF(u, across) : QPointF(across, u); };
+    auto rect = [&](int u, int v, int du, int dv) {
+        return horizontal ? QRect(u, v, du, dv) : QRect(v, u, dv, du);
+    };
+    End e;
+    e.area = rect(first, top, length, width);
     // Drawn the way the line runs, so that each end is drawn as the line's own.
-    const QPointF inner = point(end + inward * reach);
-    const QLineF shortLine = atStart ? QLineF(point(end), inner) : QLineF(inner, point(end));
-    const QImage &image =
-        ends_.find(shortLine.translated(-QPointF(area.topLeft())), area, [&](QPainter &on) {
-            on.setPen(pen());
-            on.drawLine(shortLine);
-        });
+    const QPointF inner = point(at + inward * reach);
+    e.line = atStart ? QLineF(point(at), inner) : QLineF(inner, point(at));
+    e.piece = rect(endPixel - margin, top, 2 * margin + 1, width);
+    const int plain = endPixel - first + inward * (margin + 1);
+    e.plain = horizontal ? QPoint(plain, 0) : QPoint(0, plain);
+    return e;
+}
 
-    const int piece = endPixel - margin - first;
-    const QRect source = horizontal ? QRect(piece, 0, 2 * margin + 1, width)
-                                    : QRect(0, piece, width, 2 * margin + 1);
-    painter.drawImage(source.translated(area.topLeft()), image, source);
-
-    Band band;
-    const int plain = piece + margin + inward * (margin + 1);
-    for (int i = 0; i < width; ++i) {
-        const QPoint at = horizontal ? QPoint(plain, i) : QPoint(i, plain);
-        if (qAlpha(image.pixel(at)) != 0) {
-            band.first = band.last < band.first ? i : band.first;
-            band.last = i;
-        }
-    }
-    return band;
+const QImage &LineControl::imageOf(const End &end) const
+{
+    return ends_.find(end.line.translated(-QPointF(end.area.topLeft())), end.area,
+                      [&](QPainter &on) {
+                          on.setPen(pen());
+                          on.drawLine(end.line);
+                      });
 }
 
 } // namespace ui

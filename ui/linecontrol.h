@@ -30,19 +30,23 @@ public:
     void setY2(float value);
 
     QRectF bounds() const override;
-    void paint(QPainter &painter) const override;
+    void paint(QPainter &painter, const QRect &exposed) const override;
 
 private:
     void set(float &coordinate, float value);
     QPen pen() const;
     void draw(QPainter &painter) const;
-    bool paintInPieces(QPainter &painter) const;
-    struct Band {
-        int first = 0;
-        int last = -1;
+    // A round end of a line that runs straight across or down: the pixels around it as a short
+    // line from it inwards draws them.
+    struct End {
+        QRect area;   // of the short line's image
+        QLineF line;  // the short line
+        QRect piece;  // the part copied: the pixels within the margin of the end's pixel
+        QPoint plain; // in the image, where the short line is only its band
     };
-    Band paintEnd(QPainter &painter, bool horizontal, double end, double across, int inward,
-                  bool atStart) const;
+    bool paintInPieces(QPainter &painter, const QRect &exposed) const;
+    End end(bool horizontal, double at, double across, int inward, bool atStart) const;
+    const QImage &imageOf(const End &end) const;
 
     float x1_;
     float y1_;

@@ -42,7 +42,7 @@ QRectF Shape::bounds() const
     return figure().adjusted(-1, -1, 1, 1);
 }
 
-void Shape::paint(QPainter &painter) const
+void Shape::paint(QPainter &painter, const QRect &) const
 {
     // Whole pixels, with the outline inside the figure as the classic shapes draw it.
     const QRect pixels = figure().toRect();

@@ -36,7 +36,7 @@ public:
     // The rectangle or circle as drawn, without the transparent rest of a circle's box.
     QRectF figure() const;
     QRectF bounds() const override;
-    void paint(QPainter &painter) const override;
+    void paint(QPainter &painter, const QRect &exposed) const override;
 
 private:
     void draw(QPainter &painter, QRect pixels) const;
