@@ -3,7 +3,8 @@
 // a whole run at speed 0, and the area each step repaints against the area whose pixels changed.
 //
 //   bench_steps                       both platforms, each in a process of its own
-//   bench_steps --child SPEED PARTS   one platform (QT_QPA_PLATFORM), PARTS from cpu,zero,area
+//   bench_steps --child SPEED PARTS   one platform (QT_QPA_PLATFORM), PARTS from
+//   cpu,alone,zero,area
 
 #include "privatexserver.h"
 
@@ -34,6 +35,7 @@ namespace
 {
 
 constexpr int kSteps = 535;
+constexpr int kOneWalkerSteps = 401;
 
 std::int64_t cpuNs()
 {
@@ -67,38 +69,45 @@ void showAndExpose(Form1 &form)
     QCoreApplication::processEvents();
 }
 
-void runAt(Form1 &form, const char *speed)
+void runAt(Form1 &form, const char *speed, int button = 2)
 {
     form.controls().combo1->setEditText(speed);
-    form.controls().command[2]->click();
+    form.controls().command[std::size_t(button)]->click();
     QCoreApplication::processEvents();
 }
 
-// Processor time of a whole run at the given speed, and of as many waits without the steps.
-void measureCpu(const char *speed)
+// Processor time of a whole run at the given speed, and of as many waits without the steps: the
+// two-walker run with every overlay, or P alone with none.
+void measureCpu(const char *speed, bool pAlone)
 {
     ui::SteadyClock clock;
     ui::QtEventPump pump;
     Form1 form(clock, pump);
     showAndExpose(form);
-    tickAllBoxes(form);
+    if (!pAlone) {
+        tickAllBoxes(form);
+    }
+    const int button = pAlone ? 1 : 2;
+    const int steps = pAlone ? kOneWalkerSteps : kSteps;
     // Glyph caches, first paints and the like are paid before anything is measured.
-    runAt(form, "1");
+    runAt(form, "1", button);
 
     std::int64_t cpu = cpuNs();
     std::int64_t wall = clock.nowNs();
-    runAt(form, speed);
+    runAt(form, speed, button);
     const double runCpu = double(cpuNs() - cpu);
     const double runWall = double(clock.nowNs() - wall);
 
     const std::int32_t ms = std::atoi(speed);
     cpu = cpuNs();
-    for (int i = 0; i < kSteps; ++i) {
+    for (int i = 0; i < steps; ++i) {
         form.runs().WaitMs(ms);
     }
     const double waitsCpu = double(cpuNs() - cpu);
-    std::printf("cpu_run_ms=%.4f\ncpu_waits_ms=%.4f\nwall_run_ms=%.4f\n", runCpu / 1e6 / kSteps,
-                waitsCpu / 1e6 / kSteps, runWall / 1e6 / kSteps);
+    const char *prefix = pAlone ? "p_" : "";
+    std::printf("%scpu_run_ms=%.4f\n%scpu_waits_ms=%.4f\n%swall_run_ms=%.4f\n", prefix,
+                runCpu / 1e6 / steps, prefix, waitsCpu / 1e6 / steps, prefix,
+                runWall / 1e6 / steps);
 }
 
 // A whole run at speed 0 (no waits, so no painting until the run returns) and the paint after it.
@@ -285,7 +294,10 @@ int child(int &argc, char **argv)
     const QString parts = QString::fromLocal8Bit(argv[3]);
     ui::applyClassicAppearance();
     if (parts.contains("cpu")) {
-        measureCpu(speed);
+        measureCpu(speed, false);
+    }
+    if (parts.contains("alone")) {
+        measureCpu(speed, true);
     }
     if (parts.contains("zero")) {
         measureSpeedZero();
@@ -308,7 +320,7 @@ Figures runChild(const QString &program, const QString &platform, const QString 
     }
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, {"--child", "20", "cpu,zero,area"});
+    process.start(program, {"--child", "20", "cpu,alone,zero,area"});
     process.waitForFinished(-1);
     Figures figures;
     for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
@@ -355,6 +367,8 @@ int main(int argc, char *argv[])
     ratioRow("whole run / waits alone", x, o, "cpu_run_ms", "cpu_waits_ms", "");
     std::printf("%-44s %12.4f %12.4f\n", "wall time per step / 20 ms",
                 x.value("wall_run_ms", -1) / 20, o.value("wall_run_ms", -1) / 20);
+    row("P alone, no overlay: CPU per step (ms)", x, o, "p_cpu_run_ms", "");
+    row("P alone: CPU per wait alone (ms)", x, o, "p_cpu_waits_ms", "");
     row("run at speed 0 and its paint (ms, median)", x, o, "zero_run_ms", "<= 25");
     row("repainted px per step (window, union)", x, o, "area_painted", "");
     row("repainted px per step (sum over widgets)", x, o, "area_painted_sum", "");

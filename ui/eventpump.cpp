@@ -60,7 +60,10 @@ void QtEventPump::waitForEvents(std::int64_t timeoutNs)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         return;
     }
-    arm(timeoutNs);
+    // A processor idle for long wakes up slowly: a long sleep ends a little early, and the last
+    // stretch, slept afresh, ends on time.
+    constexpr std::int64_t lastStretchNs = 1'000'000;
+    arm(timeoutNs > 2 * lastStretchNs ? timeoutNs - lastStretchNs : timeoutNs);
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     disarm();
 }

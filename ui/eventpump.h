@@ -17,7 +17,7 @@ public:
     // Runs the handlers of all pending events, nested in the caller, and returns.
     virtual void doEvents() = 0;
     // Sleeps until an event arrives or timeoutNs has passed (kForever: no limit), then runs the
-    // pending handlers like doEvents().
+    // pending handlers like doEvents(). It may return before either: callers wait on by the clock.
     virtual void waitForEvents(std::int64_t timeoutNs) = 0;
 };
 
