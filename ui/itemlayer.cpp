@@ -14,7 +14,7 @@ Lightweight::Lightweight(ItemLayer &layer, QString name) : layer_(layer), name_(
 
 void Lightweight::setVisible(bool visible)
 {
-    change([&] { visible_ = visible; });
+    assign(visible_, visible);
 }
 
 void Lightweight::repaint(const QRectF &before) const

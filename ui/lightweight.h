@@ -32,6 +32,13 @@ public:
     virtual void paint(QPainter &painter, const QRect &exposed) const = 0;
 
 protected:
+    // Sets one property of the geometry or look; an unchanged value repaints nothing.
+    template <typename T> void assign(T &property, T value)
+    {
+        if (property != value) {
+            change([&] { property = value; });
+        }
+    }
     // Wraps a change of geometry or look so that only the old and new areas are repainted.
     template <typename Change> void change(Change &&apply)
     {

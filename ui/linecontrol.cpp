@@ -16,7 +16,7 @@ LineControl::LineControl(ItemLayer &layer, QString name, QLineF line, QColor col
 
 void LineControl::set(float &coordinate, float value)
 {
-    change([&] { coordinate = value; });
+    assign(coordinate, value);
 }
 
 void LineControl::setX1(float value)

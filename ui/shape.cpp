@@ -14,17 +14,17 @@ Shape::Shape(ItemLayer &layer, QString name, QRectF box, Look look)
 
 void Shape::setLeft(float left)
 {
-    change([&] { left_ = left; });
+    assign(left_, left);
 }
 
 void Shape::setTop(float top)
 {
-    change([&] { top_ = top; });
+    assign(top_, top);
 }
 
 void Shape::setWidth(float width)
 {
-    change([&] { width_ = width; });
+    assign(width_, width);
 }
 
 QRectF Shape::figure() const
@@ -46,6 +46,10 @@ void Shape::paint(QPainter &painter, const QRect &) const
 {
     // Whole pixels, with the outline inside the figure as the classic shapes draw it.
     const QRect pixels = figure().toRect();
+    if (look_.kind == Kind::Rectangle && look_.fill && !look_.border) {
+        painter.fillRect(pixels, *look_.fill);
+        return;
+    }
     sprites_.paint(painter, pixels.size(), pixels.adjusted(-1, -1, 1, 1),
                    [&](QPainter &on) { draw(on, pixels); });
 }
