@@ -19,7 +19,7 @@ void Lightweight::setVisible(bool visible)
 
 void Lightweight::repaint(const QRectF &before) const
 {
-    const QRect area = (before | bounds()).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRect area = (before | bounds()).toAlignedRect();
     if (requested_.contains(area)) {
         return;
     }

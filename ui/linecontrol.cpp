@@ -41,7 +41,8 @@ void LineControl::setY2(float value)
 
 QRectF LineControl::bounds() const
 {
-    const float half = float(borderWidth_) / 2 + 1;
+    // Past the round ends' half width, the pixels an aliased edge touches lie within half a pixel.
+    const float half = float(borderWidth_) / 2 + 0.5f;
     return QRectF(QPointF(x1_, y1_), QPointF(x2_, y2_))
         .normalized()
         .adjusted(-half, -half, half, half);

@@ -39,7 +39,9 @@ QRectF Shape::figure() const
 
 QRectF Shape::bounds() const
 {
-    return figure().adjusted(-1, -1, 1, 1);
+    // The whole pixels it is painted on may stick out of the figure by the rounding.
+    const QRectF shape = figure();
+    return shape | QRectF(shape.toRect());
 }
 
 void Shape::paint(QPainter &painter, const QRect &) const
