@@ -1,5 +1,6 @@
 // How closely an automatic P run keeps to the speed box, and what the waiting costs in processor
-// time, for the shipped wait and for a busy reference wait, measured side by side in one run.
+// time, for the shipped wait and for a busy reference wait; and how late the wait wakes up after
+// its deadline, against the system's own sleep of the same length; all side by side in one run.
 
 #include "app/form1.h"
 #include "sim/walkmodel.h"
@@ -14,8 +15,10 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 namespace
 {
@@ -88,6 +91,53 @@ void print(const char *wait, const char *speed, Figures f, const char *pacingTar
                 f.cpuShare * 100, cpuTarget);
 }
 
+struct Lateness {
+    double medianMs;
+    double p95Ms;
+    double earliestMs; // negative: woke before its deadline
+};
+
+Lateness summarise(std::vector<double> late)
+{
+    std::sort(late.begin(), late.end());
+    return {late[late.size() / 2], late[late.size() * 95 / 100], late.front()};
+}
+
+std::int64_t sleptNs(std::int32_t ms)
+{
+    ui::SteadyClock clock;
+    const std::int64_t start = clock.nowNs();
+    const timespec length{ms / 1000, (ms % 1000) * 1'000'000L};
+    clock_nanosleep(CLOCK_MONOTONIC, 0, &length, nullptr);
+    return clock.nowNs() - start;
+}
+
+// The shipped wait on a shown, idle window, taken in turns with an uninterrupted system sleep.
+void printLateness(std::int32_t ms, int samples)
+{
+    ui::SteadyClock clock;
+    ui::QtEventPump pump;
+    Form1 form(clock, pump);
+    form.window().show();
+    if (!QTest::qWaitForWindowExposed(&form.window())) {
+        std::fprintf(stderr, "the window was not exposed\n");
+    }
+    QCoreApplication::processEvents();
+    const ui::PacedWait paced(clock, pump);
+    std::vector<double> wait, sleep;
+    for (int i = 0; i < samples; ++i) {
+        const std::int64_t start = clock.nowNs();
+        paced.WaitMs(ms, [&] { return form.isEnded(); });
+        wait.push_back(double(clock.nowNs() - start - ms * 1'000'000LL) / 1e6);
+        sleep.push_back(double(sleptNs(ms) - ms * 1'000'000LL) / 1e6);
+    }
+    const Lateness w = summarise(wait);
+    const Lateness s = summarise(sleep);
+    std::printf("%5d ms %5d  %8.4f %8.4f %9.4f   %8.4f %8.4f %9.4f   %6.2f %6.2f\n", ms, samples,
+                w.medianMs, w.p95Ms, w.earliestMs, s.medianMs, s.p95Ms, s.earliestMs,
+                w.medianMs / s.medianMs, w.p95Ms / s.p95Ms);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -101,6 +151,15 @@ int main(int argc, char *argv[])
     ui::QtEventPump sleeping;
     BusyPump busy;
 
+    std::printf("wake-up lateness after the deadline, ms (goal for the wait: median <= 0.1, "
+                "95th percentile <= 0.5, earliest >= 0)\n");
+    std::printf("%8s %5s  %8s %8s %9s   %8s %8s %9s   %13s\n", "wait", "n", "median", "p95",
+                "earliest", "sleep med", "p95", "earliest", "wait / sleep");
+    printLateness(1, 400);
+    printLateness(5, 200);
+    printLateness(20, 100);
+    std::printf("\n");
+
     std::printf("automatic P run of %d steps, window shown\n"
                 "pacing = wall time / (steps x delay); CPU = process CPU time / wall time, "
                 "one core = 100 %%\n\n",
@@ -109,12 +168,12 @@ int main(int argc, char *argv[])
                 "target");
     // One-time costs (fonts, glyph caches, first paints) are paid before anything is measured.
     measure(sleeping, "01");
-    print("event loop (shipped)", "20", measure(sleeping, "20"), "<= 1.02", "<= 3 %");
+    print("event loop (shipped)", "20", measure(sleeping, "20"), "<= 1.01");
     print("busy polling (reference)", "20", measure(busy, "20"), "", "about 100 %");
     print("event loop, waits only", "20", measure(sleeping, "20", Drive::WaitsOnly));
-    print("event loop (shipped)", "05", measure(sleeping, "05"), "<= 1.10");
+    print("event loop (shipped)", "05", measure(sleeping, "05"), "<= 1.03");
     print("busy polling (reference)", "05", measure(busy, "05"));
-    print("event loop (shipped)", "01", measure(sleeping, "01"));
+    print("event loop (shipped)", "01", measure(sleeping, "01"), "<= 1.10");
     print("busy polling (reference)", "01", measure(busy, "01"));
     return 0;
 }

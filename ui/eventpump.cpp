@@ -2,16 +2,25 @@
 
 #include <QCoreApplication>
 
-#include <chrono>
-#include <thread>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 namespace ui
 {
 
-QtEventPump::QtEventPump()
+// Qt's own timers count whole milliseconds and the event loop rounds its sleep up to the next
+// one, so a wake-up would come up to a millisecond late. A timer file descriptor wakes the same
+// event loop at the exact deadline, and events that arrive before it are handled at once.
+QtEventPump::QtEventPump() : timerFd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
 {
-    wakeUp_.setSingleShot(true);
-    wakeUp_.setTimerType(Qt::PreciseTimer);
+}
+
+QtEventPump::~QtEventPump()
+{
+    expiry_.reset();
+    if (timerFd_ >= 0) {
+        close(timerFd_);
+    }
 }
 
 void QtEventPump::doEvents()
@@ -19,26 +28,44 @@ void QtEventPump::doEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void QtEventPump::arm(std::int64_t timeoutNs)
+{
+    if (!expiry_) {
+        // Made at the first wait, when the application and its event loop exist.
+        expiry_ = std::make_unique<QSocketNotifier>(timerFd_, QSocketNotifier::Read);
+        QObject::connect(expiry_.get(), &QSocketNotifier::activated, expiry_.get(),
+                         [this] { disarm(); });
+    }
+    constexpr std::int64_t nsPerS = 1'000'000'000;
+    itimerspec when{};
+    // A zero value would stop the timer instead of firing it at once.
+    const std::int64_t ns = std::max<std::int64_t>(timeoutNs, 1);
+    when.it_value.tv_sec = ns / nsPerS;
+    when.it_value.tv_nsec = ns % nsPerS;
+    timerfd_settime(timerFd_, 0, &when, nullptr);
+}
+
+void QtEventPump::disarm()
+{
+    const itimerspec stopped{};
+    timerfd_settime(timerFd_, 0, &stopped, nullptr);
+    // Clears an expiry that came meanwhile, so that it cannot end a later wait early.
+    std::uint64_t expirations = 0;
+    [[maybe_unused]] const ssize_t read = ::read(timerFd_, &expirations, sizeof expirations);
+}
+
 void QtEventPump::waitForEvents(std::int64_t timeoutNs)
 {
-    constexpr std::int64_t nsPerMs = 1'000'000;
-    // A timer's interval is an int of milliseconds; longer waits simply wake up once a day.
-    constexpr std::int64_t longestTimerMs = 24LL * 3600 * 1000;
-    if (timeoutNs >= 0 && timeoutNs < nsPerMs) {
-        // Qt's timers count whole milliseconds and round their waits up, so each wake-up after an
-        // early event would overshoot by up to a millisecond. The last fraction is slept exactly;
-        // events that arrive meanwhile are handled right after it.
-        std::this_thread::sleep_for(std::chrono::nanoseconds(timeoutNs));
-        doEvents();
+    if (timeoutNs == kForever) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         return;
     }
-    if (timeoutNs >= 0) {
-        // Rounded down: the caller waits again for the fraction that is left.
-        const std::int64_t ms = timeoutNs / nsPerMs;
-        wakeUp_.start(static_cast<int>(std::min(ms, longestTimerMs)));
-    }
+    // A processor idle for long wakes up slowly: a long sleep ends a little early, and the last
+    // stretch, slept afresh, ends on time.
+    constexpr std::int64_t lastStretchNs = 1'000'000;
+    arm(timeoutNs > 2 * lastStretchNs ? timeoutNs - lastStretchNs : timeoutNs);
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    wakeUp_.stop();
+    disarm();
 }
 
 } // namespace ui

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QTimer>
+#include <QSocketNotifier>
 #include <cstdint>
+#include <memory>
 
 namespace ui
 {
@@ -16,7 +17,7 @@ public:
     // Runs the handlers of all pending events, nested in the caller, and returns.
     virtual void doEvents() = 0;
     // Sleeps until an event arrives or timeoutNs has passed (kForever: no limit), then runs the
-    // pending handlers like doEvents().
+    // pending handlers like doEvents(). It may return before either: callers wait on by the clock.
     virtual void waitForEvents(std::int64_t timeoutNs) = 0;
 };
 
@@ -24,11 +25,20 @@ class QtEventPump : public EventPump
 {
 public:
     QtEventPump();
+    ~QtEventPump() override;
+    QtEventPump(const QtEventPump &) = delete;
+    QtEventPump &operator=(const QtEventPump &) = delete;
+
     void doEvents() override;
     void waitForEvents(std::int64_t timeoutNs) override;
 
 private:
-    QTimer wakeUp_; // its timeout alone wakes the event loop at the deadline
+    void arm(std::int64_t timeoutNs);
+    void disarm();
+
+    // A kernel timer to the nanosecond: its expiry alone wakes the event loop at the deadline.
+    int timerFd_ = -1;
+    std::unique_ptr<QSocketNotifier> expiry_;
 };
 
 } // namespace ui

@@ -29,8 +29,8 @@ void Form::end()
 void Form::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), backColor_);
-    items_.paint(painter, event->rect());
+    items_.paint(painter, event->region(),
+                 [&](const QRect &rect) { painter.fillRect(rect, backColor_); });
 }
 
 void Form::closeEvent(QCloseEvent *event)

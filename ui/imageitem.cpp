@@ -10,10 +10,17 @@ ImageItem::ImageItem(ItemLayer &layer, QString name, QRectF box, QImage picture)
 {
 }
 
-void ImageItem::paint(QPainter &painter) const
+void ImageItem::paint(QPainter &painter, const QRect &) const
 {
+    stretched_.paint(painter, 0, box_.toAlignedRect(), [this](QPainter &on) { draw(on); });
+}
+
+void ImageItem::draw(QPainter &painter) const
+{
+    painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(box_, picture_);
+    painter.restore();
 }
 
 } // namespace ui

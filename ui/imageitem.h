@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/lightweight.h"
+#include "ui/sprite.h"
 
 #include <QImage>
 
@@ -15,11 +16,16 @@ public:
 
     const QImage &picture() const { return picture_; }
     QRectF bounds() const override { return box_; }
-    void paint(QPainter &painter) const override;
+    void paint(QPainter &painter, const QRect &exposed) const override;
 
 private:
+    void draw(QPainter &painter) const;
+
     QRectF box_;
     QImage picture_;
+    // Stretched once: stretching only the part a repaint exposes would shade its pixels a little
+    // differently from stretching the whole.
+    mutable SpriteCache<int> stretched_{1};
 };
 
 } // namespace ui

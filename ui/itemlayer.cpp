@@ -2,7 +2,6 @@
 
 #include "ui/lightweight.h"
 
-#include <QPainter>
 #include <QWidget>
 
 namespace ui
@@ -15,26 +14,43 @@ Lightweight::Lightweight(ItemLayer &layer, QString name) : layer_(layer), name_(
 
 void Lightweight::setVisible(bool visible)
 {
-    change([&] { visible_ = visible; });
+    assign(visible_, visible);
 }
 
 void Lightweight::repaint(const QRectF &before) const
 {
-    layer_.repaintArea(before | bounds());
+    const QRect area = (before | bounds()).toAlignedRect();
+    if (requested_.contains(area)) {
+        return;
+    }
+    // The whole rectangle asked for so far, so that no change inside it can be left out.
+    requested_ |= area;
+    layer_.repaintArea(requested_);
 }
 
-void ItemLayer::repaintArea(const QRectF &area) const
+void ItemLayer::repaintArea(const QRect &area) const
 {
-    owner_.update(area.toAlignedRect().adjusted(-1, -1, 1, 1));
+    owner_.update(area);
 }
 
-void ItemLayer::paint(QPainter &painter, const QRect &exposed) const
+const std::vector<ItemLayer::Reach> &ItemLayer::reaching(const QRect &area) const
 {
+    reached_.clear();
     for (const Lightweight *item : items_) {
-        if (item->isVisible() && item->bounds().intersects(exposed)) {
-            painter.save();
-            item->paint(painter);
-            painter.restore();
+        item->requested_ = QRect();
+        const QRect reach = item->bounds().toAlignedRect();
+        if (item->isVisible() && reach.intersects(area)) {
+            reached_.push_back({item, reach});
+        }
+    }
+    return reached_;
+}
+
+void ItemLayer::paintItems(QPainter &painter, const std::vector<Reach> &reached, const QRect &rect)
+{
+    for (const Reach &reach : reached) {
+        if (reach.area.intersects(rect)) {
+            reach.item->paint(painter, rect);
         }
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QPainter>
 #include <QRect>
+#include <QRegion>
 #include <vector>
 
-class QPainter;
 class QWidget;
 
 namespace ui
@@ -19,12 +20,33 @@ public:
 
     QWidget &owner() const { return owner_; }
     void add(Lightweight *item) { items_.push_back(item); }
-    void repaintArea(const QRectF &area) const;
-    void paint(QPainter &painter, const QRect &exposed) const;
+    void repaintArea(const QRect &area) const;
+    // Paints exposed one rectangle at a time, first its background, then the items over it, each
+    // setting up the painter as it needs: a copy clipped to a rectangle is several times cheaper
+    // than one clipped to a whole region.
+    template <typename Background>
+    void paint(QPainter &painter, const QRegion &exposed, Background &&background) const
+    {
+        const std::vector<Reach> &reached = reaching(exposed.boundingRect());
+        for (const QRect &rect : exposed) {
+            painter.setClipRect(rect);
+            background(rect);
+            paintItems(painter, reached, rect);
+        }
+    }
 
 private:
+    struct Reach {
+        const Lightweight *item;
+        QRect area;
+    };
+    // The visible items that reach into area; what they asked for is being painted now.
+    const std::vector<Reach> &reaching(const QRect &area) const;
+    static void paintItems(QPainter &painter, const std::vector<Reach> &reached, const QRect &rect);
+
     QWidget &owner_;
     std::vector<Lightweight *> items_;
+    mutable std::vector<Reach> reached_;
 };
 
 } // namespace ui

@@ -41,7 +41,7 @@ QRectF Label::measure() const
     return QRectF(topLeft_, QSizeF(std::ceil(width), metrics.height()));
 }
 
-void Label::paint(QPainter &painter) const
+void Label::paint(QPainter &painter, const QRect &) const
 {
     painter.fillRect(bounds(), backColor_);
     painter.setFont(font_);

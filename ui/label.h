@@ -21,7 +21,7 @@ public:
     QColor foreColor() const { return foreColor_; }
 
     QRectF bounds() const override { return bounds_; }
-    void paint(QPainter &painter) const override;
+    void paint(QPainter &painter, const QRect &exposed) const override;
 
 private:
     QRectF measure() const;

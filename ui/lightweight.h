@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -27,9 +28,17 @@ public:
 
     // The area the item paints, in its container's pixels.
     virtual QRectF bounds() const = 0;
-    virtual void paint(QPainter &painter) const = 0;
+    // Paints the item, or at least its part within exposed, to which the painter is clipped.
+    virtual void paint(QPainter &painter, const QRect &exposed) const = 0;
 
 protected:
+    // Sets one property of the geometry or look; an unchanged value repaints nothing.
+    template <typename T> void assign(T &property, T value)
+    {
+        if (property != value) {
+            change([&] { property = value; });
+        }
+    }
     // Wraps a change of geometry or look so that only the old and new areas are repainted.
     template <typename Change> void change(Change &&apply)
     {
@@ -39,11 +48,15 @@ protected:
     }
 
 private:
+    friend class ItemLayer;
     void repaint(const QRectF &before) const;
 
     ItemLayer &layer_;
     QString name_;
     bool visible_ = true;
+    // What this item has asked its container to repaint since the container last painted: the
+    // several setters of one move ask once, not each for nearly the same rectangle.
+    mutable QRect requested_;
 };
 
 } // namespace ui

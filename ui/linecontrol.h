@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ui/lightweight.h"
+#include "ui/sprite.h"
 
 #include <QColor>
 #include <QLineF>
+#include <QPen>
 
 namespace ui
 {
@@ -28,10 +30,23 @@ public:
     void setY2(float value);
 
     QRectF bounds() const override;
-    void paint(QPainter &painter) const override;
+    void paint(QPainter &painter, const QRect &exposed) const override;
 
 private:
     void set(float &coordinate, float value);
+    QPen pen() const;
+    void draw(QPainter &painter) const;
+    // A round end of a line that runs straight across or down: the pixels around it as a short
+    // line from it inwards draws them.
+    struct End {
+        QRect area;   // of the short line's image
+        QLineF line;  // the short line
+        QRect piece;  // the part copied: the pixels within the margin of the end's pixel
+        QPoint plain; // in the image, where the short line is only its band
+    };
+    bool paintInPieces(QPainter &painter, const QRect &exposed) const;
+    End end(bool horizontal, double at, double across, int inward, bool atStart) const;
+    const QImage &imageOf(const End &end) const;
 
     float x1_;
     float y1_;
@@ -40,6 +55,12 @@ private:
     QColor colour_;
     int borderWidth_;
     bool dashed_;
+    // By the line's place within its pixels: a line moved by whole pixels is copied, and one that
+    // moves by quarter pixels comes back to one of four.
+    mutable SpriteCache<QLineF> sprites_{4};
+    // The round ends of a long line that runs straight across or down, which is drawn as its two
+    // ends and the plain band between them.
+    mutable SpriteCache<QLineF> ends_{8};
 };
 
 } // namespace ui

@@ -85,21 +85,28 @@ void PictureBox::circle(QPointF centre, float radius)
 {
     record({.kind = DrawingList::Kind::Circle, .from = centre, .radius = radius});
     const qreal reach = radius + drawWidth_ / 2.0;
-    paintOnImage(QRectF(centre - QPointF(reach, reach), centre + QPointF(reach, reach)),
-                 [&](QPainter &painter) {
-                     if (drawWidth_ > 2 * radius) {
-                         // An outline wider than the circle covers its inside: a solid disc.
-                         // Stroked, it would fold back on itself into a thin ring.
-                         painter.setPen(Qt::NoPen);
-                         painter.setBrush(Qt::black);
-                         painter.drawEllipse(centre, reach, reach);
-                         return;
-                     }
-                     painter.setPen(QPen(Qt::black, drawWidth_));
-                     painter.setBrush(fillStyle_ == Solid ? QBrush(Qt::black)
-                                                          : QBrush(Qt::NoBrush));
-                     painter.drawEllipse(centre, radius, radius);
-                 });
+    const QRectF touched(centre - QPointF(reach, reach), centre + QPointF(reach, reach));
+    const QRect area = touched.toAlignedRect().adjusted(-1, -1, 1, 1);
+    const CircleKey key{centre - QPointF(area.topLeft()), radius, drawWidth_, fillStyle_};
+    paintOnImage(touched, [&](QPainter &painter) {
+        circles_.paint(painter, key, area, [&](QPainter &on) { drawCircle(on, centre, radius); });
+    });
+}
+
+void PictureBox::drawCircle(QPainter &painter, QPointF centre, float radius) const
+{
+    if (drawWidth_ > 2 * radius) {
+        // An outline wider than the circle covers its inside: a solid disc. Stroked, it would
+        // fold back on itself into a thin ring.
+        const qreal reach = radius + drawWidth_ / 2.0;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(centre, reach, reach);
+        return;
+    }
+    painter.setPen(QPen(Qt::black, drawWidth_));
+    painter.setBrush(fillStyle_ == Solid ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(centre, radius, radius);
 }
 
 QFont PictureBox::printFont() const
@@ -139,13 +146,15 @@ void PictureBox::paintEvent(QPaintEvent *event)
         redraw(); // moved to a screen of another pixel ratio
     }
     QPainter painter(this);
-    const QRect exposed = event->rect();
     const qreal ratio = image_.devicePixelRatio();
-    if (!paintOnDevicePixels(painter)) {
-        painter.drawImage(exposed, image_,
-                          QRectF(exposed.topLeft() * ratio, QSizeF(exposed.size()) * ratio));
-    }
-    items_.paint(painter, exposed);
+    // Shown enlarged, the whole image is copied once on device pixels; the items follow per rect.
+    const bool onDevicePixels = paintOnDevicePixels(painter);
+    items_.paint(painter, event->region(), [&](const QRect &rect) {
+        if (!onDevicePixels) {
+            painter.drawImage(rect, image_,
+                              QRectF(rect.topLeft() * ratio, QSizeF(rect.size()) * ratio));
+        }
+    });
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

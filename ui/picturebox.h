@@ -2,6 +2,7 @@
 
 #include "ui/drawinglist.h"
 #include "ui/itemlayer.h"
+#include "ui/sprite.h"
 
 #include <QFont>
 #include <QImage>
@@ -78,6 +79,15 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // What a circle looks like within its pixels; a run's dots come back to a few of them.
+    struct CircleKey {
+        QPointF centreInArea;
+        float radius;
+        int drawWidth;
+        int fillStyle;
+        bool operator==(const CircleKey &) const = default;
+    };
+
     QFont printFont() const;
     void paintOnImage(const QRectF &touched, const std::function<void(QPainter &)> &draw);
     qreal imageRatio() const { return devicePixelRatioF() * displayScale_; }
@@ -91,6 +101,7 @@ private:
     bool redrawStroke(int stroke);
     void replay(const QRegion &area);
     bool paintOnDevicePixels(QPainter &painter) const;
+    void drawCircle(QPainter &painter, QPointF centre, float radius) const;
 
     ItemLayer items_{*this};
     QImage image_;
@@ -105,6 +116,7 @@ private:
     bool recordingStroke_ = false;
     QPainter *replayPainter_ = nullptr;
     qreal displayScale_ = 1;
+    SpriteCache<CircleKey> circles_{8};
 };
 
 } // namespace ui

@@ -14,17 +14,17 @@ Shape::Shape(ItemLayer &layer, QString name, QRectF box, Look look)
 
 void Shape::setLeft(float left)
 {
-    change([&] { left_ = left; });
+    assign(left_, left);
 }
 
 void Shape::setTop(float top)
 {
-    change([&] { top_ = top; });
+    assign(top_, top);
 }
 
 void Shape::setWidth(float width)
 {
-    change([&] { width_ = width; });
+    assign(width_, width);
 }
 
 QRectF Shape::figure() const
@@ -39,15 +39,27 @@ QRectF Shape::figure() const
 
 QRectF Shape::bounds() const
 {
-    return figure().adjusted(-1, -1, 1, 1);
+    // The whole pixels it is painted on may stick out of the figure by the rounding.
+    const QRectF shape = figure();
+    return shape | QRectF(shape.toRect());
 }
 
-void Shape::paint(QPainter &painter) const
+void Shape::paint(QPainter &painter, const QRect &) const
+{
+    // Whole pixels, with the outline inside the figure as the classic shapes draw it.
+    const QRect pixels = figure().toRect();
+    if (look_.kind == Kind::Rectangle && look_.fill && !look_.border) {
+        painter.fillRect(pixels, *look_.fill);
+        return;
+    }
+    sprites_.paint(painter, pixels.size(), pixels.adjusted(-1, -1, 1, 1),
+                   [&](QPainter &on) { draw(on, pixels); });
+}
+
+void Shape::draw(QPainter &painter, QRect pixels) const
 {
     painter.setPen(look_.border ? QPen(*look_.border, 1) : QPen(Qt::NoPen));
     painter.setBrush(look_.fill ? QBrush(*look_.fill) : QBrush(Qt::NoBrush));
-    // Whole pixels, with the outline inside the figure as the classic shapes draw it.
-    const QRect pixels = figure().toRect();
     const QRect area = look_.border ? pixels.adjusted(0, 0, -1, -1) : pixels;
     if (look_.kind == Kind::Rectangle) {
         painter.drawRect(area);

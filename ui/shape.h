@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/lightweight.h"
+#include "ui/sprite.h"
 
 #include <QColor>
 #include <optional>
@@ -35,14 +36,17 @@ public:
     // The rectangle or circle as drawn, without the transparent rest of a circle's box.
     QRectF figure() const;
     QRectF bounds() const override;
-    void paint(QPainter &painter) const override;
+    void paint(QPainter &painter, const QRect &exposed) const override;
 
 private:
+    void draw(QPainter &painter, QRect pixels) const;
+
     float left_;
     float top_;
     float width_;
     float height_;
     Look look_;
+    mutable SpriteCache<QSize> sprites_{1}; // a moving marker keeps its size
 };
 
 } // namespace ui

@@ -17,6 +17,8 @@ TextBox::TextBox(QWidget *parent, const QString &text, Qt::Alignment alignment)
     // The edge is drawn here, cheaply, instead of the style's frame: Text1 repaints every step.
     setFrame(false);
     setTextMargins(kEdge, kEdge, kEdge, kEdge);
+    // The face and the edge cover the whole box, so what lies under it need not be painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TextBox::paintEvent(QPaintEvent *event)

@@ -1,0 +1,381 @@
+// What one step of a full automatic P-and-Q run with every overlay ticked costs, in a private X
+// server and offscreen side by side: processor time per step against the waits alone, the time of
+// a whole run at speed 0, and the area each step repaints against the area whose pixels changed.
+//
+//   bench_steps                       both platforms, each in a process of its own
+//   bench_steps --child SPEED PARTS   one platform (QT_QPA_PLATFORM), PARTS from
+//   cpu,alone,zero,area
+
+#include "privatexserver.h"
+
+#include "app/form1.h"
+#include "ui/appearance.h"
+#include "ui/checkbox.h"
+#include "ui/clock.h"
+#include "ui/commandbutton.h"
+#include "ui/eventpump.h"
+#include "ui/form.h"
+#include "ui/pacedwait.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMap>
+#include <QPaintEvent>
+#include <QProcess>
+#include <QRegion>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace
+{
+
+constexpr int kSteps = 535;
+constexpr int kOneWalkerSteps = 401;
+
+std::int64_t cpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void tickAllBoxes(Form1 &form)
+{
+    for (int n = 1; n <= 6; ++n) {
+        ui::CheckBox *box = form.controls().check[std::size_t(n)];
+        if (!box->isChecked()) {
+            box->click();
+        }
+    }
+}
+
+void showAndExpose(Form1 &form)
+{
+    form.window().show();
+    if (!QTest::qWaitForWindowExposed(&form.window())) {
+        std::fprintf(stderr, "the window was not exposed; the figures may flatter the steps\n");
+    }
+    QCoreApplication::processEvents();
+}
+
+void runAt(Form1 &form, const char *speed, int button = 2)
+{
+    form.controls().combo1->setEditText(speed);
+    form.controls().command[std::size_t(button)]->click();
+    QCoreApplication::processEvents();
+}
+
+// Processor time of a whole run at the given speed, and of as many waits without the steps: the
+// two-walker run with every overlay, or P alone with none.
+void measureCpu(const char *speed, bool pAlone)
+{
+    ui::SteadyClock clock;
+    ui::QtEventPump pump;
+    Form1 form(clock, pump);
+    showAndExpose(form);
+    if (!pAlone) {
+        tickAllBoxes(form);
+    }
+    const int button = pAlone ? 1 : 2;
+    const int steps = pAlone ? kOneWalkerSteps : kSteps;
+    // Glyph caches, first paints and the like are paid before anything is measured.
+    runAt(form, "1", button);
+
+    std::int64_t cpu = cpuNs();
+    std::int64_t wall = clock.nowNs();
+    runAt(form, speed, button);
+    const double runCpu = double(cpuNs() - cpu);
+    const double runWall = double(clock.nowNs() - wall);
+
+    const std::int32_t ms = std::atoi(speed);
+    cpu = cpuNs();
+    const ui::PacedWait wait(clock, pump);
+    for (int i = 0; i < steps; ++i) {
+        wait.WaitMs(ms, [&] { return form.isEnded(); });
+    }
+    const double waitsCpu = double(cpuNs() - cpu);
+    const char *prefix = pAlone ? "p_" : "";
+    std::printf("%scpu_run_ms=%.4f\n%scpu_waits_ms=%.4f\n%swall_run_ms=%.4f\n", prefix,
+                runCpu / 1e6 / steps, prefix, waitsCpu / 1e6 / steps, prefix,
+                runWall / 1e6 / steps);
+}
+
+// A whole run at speed 0 (no waits, so no painting until the run returns) and the paint after it.
+void measureSpeedZero()
+{
+    ui::SteadyClock clock;
+    ui::QtEventPump pump;
+    Form1 form(clock, pump);
+    showAndExpose(form);
+    tickAllBoxes(form);
+    form.controls().combo1->setEditText("0");
+    std::vector<double> runs;
+    for (int i = 0; i < 9; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        form.controls().command[2]->click();
+        QCoreApplication::processEvents();
+        runs.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("zero_run_ms=%.3f\n", median(runs));
+}
+
+// Sums what each paint event of the window repaints, in window pixels.
+class PaintMeter : public QObject
+{
+public:
+    explicit PaintMeter(QWidget *window) : window_(window) { qApp->installEventFilter(this); }
+    ~PaintMeter() override { qApp->removeEventFilter(this); }
+
+    bool paused = false;
+    QRegion painted;
+    std::int64_t paintedSum = 0; // every widget's area, overlaps between widgets counted again
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Paint || paused || widget == nullptr ||
+            widget->window() != window_) {
+            return false;
+        }
+        const QRegion region = static_cast<QPaintEvent *>(event)->region().translated(
+            widget->mapTo(window_, QPoint(0, 0)));
+        painted += region;
+        for (const QRect &r : region) {
+            paintedSum += std::int64_t(r.width()) * r.height();
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
+
+std::int64_t areaOf(const QRegion &region)
+{
+    std::int64_t area = 0;
+    for (const QRect &r : region) {
+        area += std::int64_t(r.width()) * r.height();
+    }
+    return area;
+}
+
+struct Change {
+    std::int64_t pixels = 0;
+    std::int64_t rectangles = 0; // per 16 x 16 tile, the bounding box of its changed pixels
+};
+
+Change changeBetween(const QImage &before, const QImage &after)
+{
+    constexpr int kTile = 16;
+    const int w = after.width();
+    const int tw = (w + kTile - 1) / kTile;
+    std::vector<QRect> tiles(std::size_t(tw * ((after.height() + kTile - 1) / kTile)));
+    Change change;
+    for (int y = 0; y < after.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(after.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (a[x] != b[x]) {
+                ++change.pixels;
+                tiles[std::size_t((y / kTile) * tw + x / kTile)] |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    for (const QRect &tile : tiles) {
+        change.rectangles += std::int64_t(tile.width()) * tile.height();
+    }
+    return change;
+}
+
+// A clock moved only by the pump below, so that every step waits exactly once.
+class StepClock : public ui::Clock
+{
+public:
+    std::int64_t nowNs() const override { return now_; }
+    void advance(std::int64_t ns) { now_ += ns; }
+
+private:
+    std::int64_t now_ = 0;
+};
+
+// At each step's wait: lets the window repaint, then compares the window with the last step's.
+class FramePump : public ui::EventPump
+{
+public:
+    FramePump(StepClock &clock) : clock_(clock) {}
+
+    void start(QWidget *window, PaintMeter *meter)
+    {
+        window_ = window;
+        meter_ = meter;
+        last_ = grab();
+        meter_->painted = QRegion();
+        meter_->paintedSum = 0;
+    }
+
+    void doEvents() override { QCoreApplication::processEvents(); }
+    void waitForEvents(std::int64_t timeoutNs) override
+    {
+        QCoreApplication::processEvents();
+        if (window_ != nullptr) {
+            QImage now = grab();
+            const Change change = changeBetween(last_, now);
+            painted.push_back(double(areaOf(meter_->painted)));
+            paintedSum.push_back(double(meter_->paintedSum));
+            changedPixels.push_back(double(change.pixels));
+            changedRects.push_back(double(change.rectangles));
+            meter_->painted = QRegion();
+            meter_->paintedSum = 0;
+            last_ = std::move(now);
+        }
+        clock_.advance(timeoutNs == kForever ? 1'000'000 : timeoutNs);
+    }
+
+    std::vector<double> painted, paintedSum, changedPixels, changedRects;
+
+private:
+    QImage grab()
+    {
+        meter_->paused = true;
+        QImage image = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        meter_->paused = false;
+        return image;
+    }
+
+    StepClock &clock_;
+    QWidget *window_ = nullptr;
+    PaintMeter *meter_ = nullptr;
+    QImage last_;
+};
+
+double mean(const std::vector<double> &values, std::size_t from)
+{
+    double sum = 0;
+    for (std::size_t i = from; i < values.size(); ++i) {
+        sum += values[i];
+    }
+    return sum / double(values.size() - from);
+}
+
+void measureArea()
+{
+    StepClock clock;
+    FramePump pump(clock);
+    Form1 form(clock, pump);
+    showAndExpose(form);
+    tickAllBoxes(form);
+    form.controls().combo1->setEditText("1");
+    PaintMeter meter(&form.window());
+    pump.start(&form.window(), &meter);
+    form.controls().command[2]->click();
+    // The first step also shows the reset, which redraws the whole graph.
+    std::printf("area_steps=%zu\narea_painted=%.0f\narea_painted_sum=%.0f\n"
+                "area_changed_px=%.0f\narea_changed_rects=%.0f\n",
+                pump.painted.size(), mean(pump.painted, 1), mean(pump.paintedSum, 1),
+                mean(pump.changedPixels, 1), mean(pump.changedRects, 1));
+}
+
+int child(int &argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const char *speed = argv[2];
+    const QString parts = QString::fromLocal8Bit(argv[3]);
+    ui::applyClassicAppearance();
+    if (parts.contains("cpu")) {
+        measureCpu(speed, false);
+    }
+    if (parts.contains("alone")) {
+        measureCpu(speed, true);
+    }
+    if (parts.contains("zero")) {
+        measureSpeedZero();
+    }
+    if (parts.contains("area")) {
+        measureArea();
+    }
+    return 0;
+}
+
+using Figures = QMap<QString, double>;
+
+Figures runChild(const QString &program, const QString &platform, const QString &display)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", platform);
+    if (!display.isEmpty()) {
+        env.insert("DISPLAY", display);
+    }
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, {"--child", "20", "cpu,alone,zero,area"});
+    process.waitForFinished(-1);
+    Figures figures;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq > 0) {
+            figures.insert(QString::fromUtf8(line.left(eq)), line.mid(eq + 1).toDouble());
+        }
+    }
+    return figures;
+}
+
+void row(const char *what, const Figures &x, const Figures &o, const char *key, const char *goal)
+{
+    std::printf("%-44s %12.4g %12.4g   %s\n", what, x.value(key, -1), o.value(key, -1), goal);
+}
+
+void ratioRow(const char *what, const Figures &x, const Figures &o, const char *num,
+              const char *den, const char *goal)
+{
+    auto ratio = [&](const Figures &f) { return f.value(num, -1) / f.value(den, 1); };
+    std::printf("%-44s %12.3f %12.3f   %s\n", what, ratio(x), ratio(o), goal);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 4 && QByteArray(argv[1]) == "--child") {
+        return child(argc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    PrivateXServer server;
+    if (!server.isRunning()) {
+        std::fprintf(stderr, "Xvfb could not be started; the X column stays empty\n");
+    }
+    const QString self = QCoreApplication::applicationFilePath();
+    const Figures x = server.isRunning() ? runChild(self, "xcb", server.display()) : Figures();
+    const Figures o = runChild(self, "offscreen", QString());
+
+    std::printf("Automatic P-and-Q run, %d steps, every overlay ticked, speed 20\n\n", kSteps);
+    std::printf("%-44s %12s %12s   %s\n", "", "X (Xvfb)", "offscreen", "goal");
+    row("CPU per step, whole run (ms)", x, o, "cpu_run_ms", "<= 0.15");
+    row("CPU per wait alone, no step (ms)", x, o, "cpu_waits_ms", "");
+    ratioRow("whole run / waits alone", x, o, "cpu_run_ms", "cpu_waits_ms", "");
+    std::printf("%-44s %12.4f %12.4f\n", "wall time per step / 20 ms",
+                x.value("wall_run_ms", -1) / 20, o.value("wall_run_ms", -1) / 20);
+    row("P alone, no overlay: CPU per step (ms)", x, o, "p_cpu_run_ms", "");
+    row("P alone: CPU per wait alone (ms)", x, o, "p_cpu_waits_ms", "");
+    row("run at speed 0 and its paint (ms, median)", x, o, "zero_run_ms", "<= 25");
+    row("repainted px per step (window, union)", x, o, "area_painted", "");
+    row("repainted px per step (sum over widgets)", x, o, "area_painted_sum", "");
+    row("changed px per step", x, o, "area_changed_px", "");
+    row("changed px, boxed per 16 x 16 tile", x, o, "area_changed_rects", "");
+    ratioRow("repainted / changed, boxed", x, o, "area_painted", "area_changed_rects", "");
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <sys/types.h>
+
+// An X server of the benchmark's own (Xvfb), which picks a free display itself and reports it.
+class PrivateXServer
+{
+public:
+    // The screen is given as WIDTHxHEIGHTxDEPTH; further arguments go to Xvfb as they are.
+    explicit PrivateXServer(const QString &screen = "1280x800x24", const QStringList &extra = {});
+    ~PrivateXServer();
+    PrivateXServer(const PrivateXServer &) = delete;
+    PrivateXServer &operator=(const PrivateXServer &) = delete;
+
+    bool isRunning() const { return !display_.isEmpty(); }
+    // ":N", or empty when the server could not be started.
+    const QString &display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    QString display_;
+};
