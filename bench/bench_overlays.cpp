@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "bench/benchapplication.h"
 #include "ui/appearance.h"
 #include "ui/checkbox.h"
 #include "ui/clock.h"
@@ -177,11 +178,7 @@ void setAllBoxes(Form1 &form, bool ticked)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    ui::applyClassicAppearance();
+    const auto app = startBenchApplication(argc, argv);
 
     ui::SteadyClock clock;
     ui::QtEventPump pump;

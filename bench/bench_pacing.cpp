@@ -3,6 +3,7 @@
 // its deadline, against the system's own sleep of the same length; all side by side in one run.
 
 #include "app/form1.h"
+#include "bench/benchapplication.h"
 #include "sim/walkmodel.h"
 #include "ui/appearance.h"
 #include "ui/clock.h"
@@ -142,11 +143,7 @@ void printLateness(std::int32_t ms, int samples)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    ui::applyClassicAppearance();
+    const auto app = startBenchApplication(argc, argv);
 
     ui::QtEventPump sleeping;
     BusyPump busy;

@@ -356,7 +356,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     PrivateXServer server;
     if (!server.isRunning()) {
-        std::fprintf(stderr, "Xvfb could not be started; the X column stays empty\n");
+        std::fprintf(stderr, "Xvfb -displayfd could not be started; the X column stays empty\n");
     }
     const QString self = QCoreApplication::applicationFilePath();
     const Figures x = server.isRunning() ? runChild(self, "xcb", server.display()) : Figures();

@@ -4,7 +4,8 @@
 #include <QStringList>
 #include <sys/types.h>
 
-// An X server of the benchmark's own (Xvfb), which picks a free display itself and reports it.
+// An X server of the benchmark's own (Xvfb -displayfd), which picks a free display itself and
+// reports it.
 class PrivateXServer
 {
 public:

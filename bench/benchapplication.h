@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/appearance.h"
+
+#include <QApplication>
+#include <memory>
+
+// A benchmark's application: offscreen unless QT_QPA_PLATFORM names a platform, with the
+// program's own look.
+inline std::unique_ptr<QApplication> startBenchApplication(int &argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    auto app = std::make_unique<QApplication>(argc, argv);
+    ui::applyClassicAppearance();
+    return app;
+}
