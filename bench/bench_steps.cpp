@@ -112,24 +112,34 @@ void measureCpu(const char *speed, bool pAlone)
                 runWall / 1e6 / steps);
 }
 
-// A whole run at speed 0 (no waits, so no painting until the run returns) and the paint after it.
+// A whole run at speed 0 (no waits, so no painting until the run returns) and the paint after it,
+// with every overlay and, in turns with it, with none.
 void measureSpeedZero()
 {
     ui::SteadyClock clock;
     ui::QtEventPump pump;
     Form1 form(clock, pump);
     showAndExpose(form);
-    tickAllBoxes(form);
     form.controls().combo1->setEditText("0");
-    std::vector<double> runs;
-    for (int i = 0; i < 9; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        form.controls().command[2]->click();
-        QCoreApplication::processEvents();
-        runs.push_back(double(timer.nsecsElapsed()) / 1e6);
+    std::vector<double> every, none;
+    for (int i = 0; i < 15; ++i) {
+        for (const bool ticked : {true, false}) {
+            for (int n = 1; n <= 6; ++n) {
+                ui::CheckBox *box = form.controls().check[std::size_t(n)];
+                if (box->isChecked() != ticked) {
+                    box->click();
+                }
+            }
+            QCoreApplication::processEvents();
+            QElapsedTimer timer;
+            timer.start();
+            form.controls().command[2]->click();
+            QCoreApplication::processEvents();
+            (ticked ? every : none).push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
     }
-    std::printf("zero_run_ms=%.3f\n", median(runs));
+    std::printf("zero_run_ms=%.3f\nzero_run_min_ms=%.3f\nzero_none_ms=%.3f\n", median(every),
+                *std::min_element(every.begin(), every.end()), median(none));
 }
 
 // Sums what each paint event of the window repaints, in window pixels.
@@ -372,6 +382,8 @@ int main(int argc, char *argv[])
     row("P alone, no overlay: CPU per step (ms)", x, o, "p_cpu_run_ms", "");
     row("P alone: CPU per wait alone (ms)", x, o, "p_cpu_waits_ms", "");
     row("run at speed 0 and its paint (ms, median)", x, o, "zero_run_ms", "<= 25");
+    row("  fastest of 15 (ms)", x, o, "zero_run_min_ms", "");
+    ratioRow("  against the same run with no overlay", x, o, "zero_run_ms", "zero_none_ms", "");
     row("repainted px per step (window, union)", x, o, "area_painted", "");
     row("repainted px per step (sum over widgets)", x, o, "area_painted_sum", "");
     row("changed px per step", x, o, "area_changed_px", "");

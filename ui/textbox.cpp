@@ -33,13 +33,24 @@ void TextBox::paintEvent(QPaintEvent *event)
 void TextBox::setLeft(float left)
 {
     left_ = left;
-    move(int(std::lround(left)), pos().y());
+    moveTo(QPoint(int(std::lround(left)), pos().y()));
 }
 
 void TextBox::setTop(float top)
 {
     top_ = top;
-    move(pos().x(), int(std::lround(top)));
+    moveTo(QPoint(pos().x(), int(std::lround(top))));
+}
+
+void TextBox::moveTo(QPoint topLeft)
+{
+    // An opaque widget is moved by copying its pixels along, in an X server too, and each copy is
+    // remembered until the next flush; steps without a flush between them (a run at speed 0) pile
+    // them up. A step gives a moving box a new text as well, so it is painted anew anyway: it is
+    // moved as a see-through one.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    move(topLeft);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TextBox::place(QRectF geometry)

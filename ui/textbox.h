@@ -24,6 +24,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void moveTo(QPoint topLeft);
+
     float left_ = 0;
     float top_ = 0;
 };
