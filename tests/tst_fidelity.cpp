@@ -68,12 +68,6 @@ protected:
     }
 };
 
-bool showWindow(FormFixture &f)
-{
-    f.form->window().show();
-    return QTest::qWaitForWindowExposed(&f.form->window());
-}
-
 int selectedOption(const FormFixture &f)
 {
     int selected = -1;

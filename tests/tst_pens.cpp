@@ -1,5 +1,6 @@
 #include "tests/support/formfixture.h"
 #include "tests/support/gamenorigin.h"
+#include "tests/support/geometry.h"
 
 #include "ui/commandbutton.h"
 #include "ui/label.h"
@@ -110,22 +111,6 @@ private:
     Qt::MouseButtons held_;
     QPoint last_{1, 1};
 };
-
-bool showWindow(FormFixture &f)
-{
-    f.form->window().show();
-    return QTest::qWaitForWindowExposed(&f.form->window());
-}
-
-double distanceToSegment(QPointF p, QPointF a, QPointF b)
-{
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t =
-        length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0);
-    const QPointF d = p - (a + t * ab);
-    return std::hypot(d.x(), d.y());
-}
 
 double distanceToPath(QPointF p, const QList<QPoint> &path)
 {

@@ -1,5 +1,6 @@
 #include "app/layout.h"
 #include "tests/support/formfixture.h"
+#include "tests/support/geometry.h"
 #include "tests/support/pointer.h"
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
@@ -133,16 +134,6 @@ QColor pixelAt(const QImage &grab, QPointF at)
 {
     const qreal ratio = grab.devicePixelRatio();
     return grab.pixelColor(int(std::floor(at.x() * ratio)), int(std::floor(at.y() * ratio)));
-}
-
-double distanceToSegment(QPointF p, QPointF a, QPointF b)
-{
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t =
-        length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0);
-    const QPointF d = p - (a + t * ab);
-    return std::hypot(d.x(), d.y());
 }
 
 // Gamen's part of the design picture: a run of P with the graph dots, and a red stroke.

@@ -39,7 +39,7 @@ protected:
     }
 };
 
-bool showWindow(FormFixture &f)
+bool showAndActivate(FormFixture &f)
 {
     f.form->window().show();
     return QTest::qWaitForWindowActive(&f.form->window());
@@ -119,7 +119,7 @@ void TestShortcuts::keysReachTheControlsOnlyWhenNotOurs()
     QFETCH(int, modifiers);
     QFETCH(int, reaching);
     FormFixture f;
-    QVERIFY(showWindow(f));
+    QVERIFY(showAndActivate(f));
     KeyCounter counter;
     f.c().gamen->installEventFilter(&counter);
     sendKey(f.c().gamen, Qt::Key(key), Qt::KeyboardModifiers(modifiers), false);
@@ -129,7 +129,7 @@ void TestShortcuts::keysReachTheControlsOnlyWhenNotOurs()
 void TestShortcuts::f11HeldDownSwitchesOnce()
 {
     FormFixture f;
-    QVERIFY(showWindow(f));
+    QVERIFY(showAndActivate(f));
     ui::Presentation &presentation = f.form->shortcuts().presentation();
     sendKey(f.c().gamen, Qt::Key_F11, {}, false);
     QVERIFY(presentation.isActive());
@@ -144,7 +144,7 @@ void TestShortcuts::f11HeldDownSwitchesOnce()
 void TestShortcuts::ctrlZHeldDownUndoesStrokeAfterStroke()
 {
     FormFixture f;
-    QVERIFY(showWindow(f));
+    QVERIFY(showAndActivate(f));
     ui::PictureBox &gamen = *f.c().gamen;
     const QImage none = gamen.image();
     stroke(gamen, 150);

@@ -57,7 +57,7 @@ const QHash<QString, Stroke> kStrokes = {
     {"eraser", {7, {{180, 420}, {300, 280}, {340, 200}}}},
 };
 
-bool showWindow(FormFixture &f)
+bool showAndActivate(FormFixture &f)
 {
     f.form->window().show();
     return QTest::qWaitForWindowActive(&f.form->window());
@@ -129,7 +129,7 @@ void TestUndo::sequenceLeavesThePictureOfWhatRemains()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, remains);
     FormFixture f;
-    QVERIFY(showWindow(f));
+    QVERIFY(showAndActivate(f));
     for (const QString &step : steps) {
         perform(f, step);
     }
@@ -137,7 +137,7 @@ void TestUndo::sequenceLeavesThePictureOfWhatRemains()
     f.form->window().close();
 
     FormFixture reference;
-    QVERIFY(showWindow(reference));
+    QVERIFY(showAndActivate(reference));
     const QImage initial = reference.c().gamen->image();
     for (const QString &step : remains) {
         perform(reference, step);
@@ -159,7 +159,7 @@ void TestUndo::undoDuringARunLeavesTheRunsDrawing()
     QFETCH(int, run);
     QFETCH(QString, at);
     FormFixture f;
-    QVERIFY(showWindow(f));
+    QVERIFY(showAndActivate(f));
     f.c().check[5]->click();
     const QPoint onTheStroke = kStrokes["red"].path[1];
     bool drawn = false;
@@ -196,7 +196,7 @@ void TestUndo::undoDuringARunLeavesTheRunsDrawing()
 void TestUndo::textFieldKeepsItsOwnUndo()
 {
     FormFixture f;
-    QVERIFY(showWindow(f));
+    QVERIFY(showAndActivate(f));
     perform(f, "red");
     perform(f, "blue");
     perform(f, "Ctrl+Z");

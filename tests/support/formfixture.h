@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <memory>
 
 // The window as the program builds it, on a virtual clock and a scripted pump.
@@ -30,3 +31,10 @@ struct FormFixture {
     // The window as shown, or gamen's client area, painted offscreen.
     QImage grabWindow() const { return form->window().grab().toImage(); }
 };
+
+// Shows the fixture's window and waits until it is exposed, for input sent through the window.
+inline bool showWindow(FormFixture &f)
+{
+    f.form->window().show();
+    return QTest::qWaitForWindowExposed(&f.form->window());
+}
