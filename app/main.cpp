@@ -2,12 +2,15 @@
 #include "ui/appearance.h"
 #include "ui/clock.h"
 #include "ui/eventpump.h"
+#include "ui/fontconfiguration.h"
 #include "ui/form.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // Fonts load while the application connects to its display, which is mostly waiting.
+    const ui::FontConfigurationLoader fonts;
     QApplication app(argc, argv);
     ui::applyClassicAppearance();
 

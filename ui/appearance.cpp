@@ -1,6 +1,7 @@
 #include "appearance.h"
 
 #include "ui/classicfont.h"
+#include "ui/fontconfiguration.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ namespace ui
 void applyClassicAppearance()
 {
     QApplication::setStyle("Fusion");
+    loadFontConfiguration();
     installFontSubstitutes();
     QApplication::setFont(classicFont(12));
 }

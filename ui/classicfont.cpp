@@ -30,7 +30,7 @@ QFont classicFont(double points, bool bold)
     QFont font(kClassicFamily);
     font.setPixelSize(pixelsForPoints(points));
     font.setBold(bold);
-    font.setStyleStrategy(QFont::NoAntialias);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     return font;
 }
 
