@@ -12,9 +12,11 @@
 #include "ui/optionbutton.h"
 #include "ui/palette.h"
 #include "ui/picturebox.h"
+#include "ui/portablepixmap.h"
 #include "ui/shape.h"
 #include "ui/textbox.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 
@@ -35,6 +37,12 @@ std::optional<QColor> optionalColour(std::uint32_t value)
         return std::nullopt;
     }
     return colourOr(value, Qt::black);
+}
+
+QImage landscape()
+{
+    QFile file(":/landscape.ppm");
+    return file.open(QIODevice::ReadOnly) ? ui::readPortablePixmap(file.readAll()) : QImage();
 }
 
 void setAccessibleTexts(QWidget *widget, const ControlDesign &design)
@@ -188,7 +196,7 @@ void ControlRegistry::addItem(const ControlDesign &design)
             colourOr(design.foreColor, Qt::black), design.borderWidth, design.dashed);
         break;
     case Kind::Picture:
-        item = new ui::ImageItem(layer, name, box, QImage(":/landscape.png"));
+        item = new ui::ImageItem(layer, name, box, landscape());
         break;
     default:
         return;

@@ -13,7 +13,7 @@ running it twice gives identical bytes.
 import math
 import os
 
-from pngfile import RGBA, write_png
+from imagefile import RGBA, write_png
 
 VIEW = 64.0  # the shapes live on a 64 x 64 canvas, scaled to each size
 SIZES = (16, 32, 48, 64, 128, 256)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draw the small landscape postcard and write it to landscape.png (120 x 71, RGB).
+"""Draw the small landscape postcard and write it to landscape.ppm (120 x 71, RGB).
 
 Standard library only, so the picture can be rebuilt anywhere without extra packages.
 Everything is computed from fixed numbers: running it twice gives identical bytes.
@@ -8,7 +8,7 @@ Everything is computed from fixed numbers: running it twice gives identical byte
 import math
 import os
 
-from pngfile import RGB, write_png
+from imagefile import write_ppm
 
 WIDTH, HEIGHT = 120, 71
 SUPERSAMPLE = 4  # per axis; smooths the ridge and shore edges, which get stretched on screen
@@ -158,5 +158,5 @@ def render():
 
 
 if __name__ == "__main__":
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "landscape.png")
-    write_png(out, WIDTH, HEIGHT, RGB, render())
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "landscape.ppm")
+    write_ppm(out, WIDTH, HEIGHT, render())

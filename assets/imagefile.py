@@ -1,4 +1,4 @@
-"""Writes 8-bit PNG files with the standard library only, for the pictures this project draws."""
+"""Writes 8-bit PNG files and binary pixmaps with the standard library only, for this project."""
 import struct
 import zlib
 
@@ -20,3 +20,10 @@ def write_png(path, width, height, colour_type, rows):
         f.write(_chunk(b"IHDR", header))
         f.write(_chunk(b"IDAT", zlib.compress(raw, 9)))
         f.write(_chunk(b"IEND", b""))
+
+
+def write_ppm(path, width, height, rows):
+    """A binary portable pixmap: the program reads it without an image format plugin."""
+    with open(path, "wb") as f:
+        f.write(b"P6\n%d %d\n255\n" % (width, height))
+        f.write(b"".join(rows))
