@@ -14,10 +14,10 @@
 #include "ui/picturebox.h"
 #include "ui/portablepixmap.h"
 #include "ui/shape.h"
+#include "ui/sunkenborder.h"
 #include "ui/textbox.h"
 
 #include <QFile>
-#include <QFrame>
 #include <QLineEdit>
 
 using layout::ControlDesign;
@@ -128,9 +128,7 @@ void ControlRegistry::addWidget(const ControlDesign &design, QWidget *parent)
     }
     case Kind::PictureBox: {
         // The sunken border is a frame of its own; the picture box proper is its client area.
-        auto *border = new QFrame(parent);
-        border->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        border->setLineWidth(layout::kGamenBorder);
+        auto *border = new ui::SunkenBorder(parent, layout::kGamenBorder);
         border->setGeometry(geometry);
         border->setObjectName(QStringLiteral("%1Border").arg(design.name));
         const int inset = layout::kGamenBorder;

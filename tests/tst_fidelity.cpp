@@ -1,5 +1,6 @@
 #include "tests/support/formfixture.h"
 
+#include "app/layout.h"
 #include "ui/checkbox.h"
 #include "ui/classicfont.h"
 #include "ui/commandbutton.h"
@@ -8,6 +9,7 @@
 #include "ui/textbox.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -29,6 +31,7 @@ private slots:
     void metreLabelsEndClearOfTheYAxisAndLineUp();
     void speedBoxTakesFullWidthNumbersAsTheTeacherMeansThem_data();
     void speedBoxTakesFullWidthNumbersAsTheTeacherMeansThem();
+    void gamenEdgeIsAClassicSunkenPanel();
 };
 
 namespace
@@ -352,4 +355,30 @@ void TestFidelity::speedBoxTakesFullWidthNumbersAsTheTeacherMeansThem()
 }
 
 QTEST_MAIN(TestFidelity)
+// gamen's edge is drawn with filled rectangles; Qt's own sunken panel of the same width, colours
+// and size is the reference.
+void TestFidelity::gamenEdgeIsAClassicSunkenPanel()
+{
+    FormFixture f;
+    QVERIFY(showWindow(f));
+    QWidget *border = f.c().gamen->parentWidget();
+    QFrame reference;
+    reference.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    reference.setLineWidth(layout::kGamenBorder);
+    reference.setPalette(border->palette());
+    reference.resize(border->size());
+    const QImage expected = reference.grab().toImage();
+
+    const QImage window = f.grabWindow();
+    const QPoint origin = border->mapTo(&f.form->window(), QPoint(0, 0));
+    const QRect inner = border->rect().adjusted(2, 2, -2, -2);
+    for (int y = 0; y < border->height(); ++y) {
+        for (int x = 0; x < border->width(); ++x) {
+            if (!inner.contains(x, y)) {
+                QCOMPARE(window.pixel(origin + QPoint(x, y)), expected.pixel(x, y));
+            }
+        }
+    }
+}
+
 #include "tst_fidelity.moc"
