@@ -34,7 +34,7 @@ void QtEventPump::arm(std::int64_t timeoutNs)
         // Made at the first wait, when the application and its event loop exist.
         expiry_ = std::make_unique<QSocketNotifier>(timerFd_, QSocketNotifier::Read);
         QObject::connect(expiry_.get(), &QSocketNotifier::activated, expiry_.get(),
-                         [this] { disarm(); });
+                         [this] { clearExpiry(); });
     }
     constexpr std::int64_t nsPerS = 1'000'000'000;
     itimerspec when{};
@@ -43,15 +43,27 @@ void QtEventPump::arm(std::int64_t timeoutNs)
     when.it_value.tv_sec = ns / nsPerS;
     when.it_value.tv_nsec = ns % nsPerS;
     timerfd_settime(timerFd_, 0, &when, nullptr);
+    armed_ = true;
+}
+
+void QtEventPump::clearExpiry()
+{
+    // A one-shot timer that has expired is stopped already; reading clears its expiry.
+    std::uint64_t expirations = 0;
+    [[maybe_unused]] const ssize_t read = ::read(timerFd_, &expirations, sizeof expirations);
+    armed_ = false;
 }
 
 void QtEventPump::disarm()
 {
+    if (!armed_) {
+        return;
+    }
+    // Woken by another event: the timer is stopped, and an expiry that came meanwhile cleared, so
+    // that it cannot end a later wait early.
     const itimerspec stopped{};
     timerfd_settime(timerFd_, 0, &stopped, nullptr);
-    // Clears an expiry that came meanwhile, so that it cannot end a later wait early.
-    std::uint64_t expirations = 0;
-    [[maybe_unused]] const ssize_t read = ::read(timerFd_, &expirations, sizeof expirations);
+    clearExpiry();
 }
 
 void QtEventPump::waitForEvents(std::int64_t timeoutNs)

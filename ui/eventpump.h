@@ -34,10 +34,12 @@ public:
 
 private:
     void arm(std::int64_t timeoutNs);
+    void clearExpiry();
     void disarm();
 
     // A kernel timer to the nanosecond: its expiry alone wakes the event loop at the deadline.
     int timerFd_ = -1;
+    bool armed_ = false;
     std::unique_ptr<QSocketNotifier> expiry_;
 };
 
