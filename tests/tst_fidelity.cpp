@@ -1,6 +1,7 @@
 #include "tests/support/formfixture.h"
 
 #include "app/layout.h"
+#include "sim/walkmodel.h"
 #include "ui/checkbox.h"
 #include "ui/classicfont.h"
 #include "ui/commandbutton.h"
@@ -32,6 +33,7 @@ private slots:
     void speedBoxTakesFullWidthNumbersAsTheTeacherMeansThem_data();
     void speedBoxTakesFullWidthNumbersAsTheTeacherMeansThem();
     void gamenEdgeIsAClassicSunkenPanel();
+    void textBoxesShowNumbersAsTheLineEditWould();
 };
 
 namespace
@@ -379,6 +381,54 @@ void TestFidelity::gamenEdgeIsAClassicSunkenPanel()
             }
         }
     }
+}
+
+// The text boxes draw the numbers of a run from glyphs looked up once; a line edit set up like
+// each box is the reference, for every number a run writes into it and for texts it leaves to the
+// line edit (other characters, too wide, focused).
+void TestFidelity::textBoxesShowNumbersAsTheLineEditWould()
+{
+    FormFixture f;
+    QVERIFY(showWindow(f));
+    QStringList minutes;
+    QStringList gaps;
+    for (int stepY = walk::kStartStep; stepY >= walk::kQLastStep; --stepY) {
+        const std::string label = walk::minutesLabel(stepY);
+        minutes << QString::fromStdString(label);
+        gaps << QString::fromStdString(walk::NumberToText(walk::TextToNumber(label) * 20));
+    }
+    const QStringList others = {"", "-1.5", "0", "８", "Text1", "12345678901234", "1 2"};
+    const struct {
+        ui::TextBox *box;
+        QStringList texts;
+    } boxes[] = {{f.c().text1, minutes + others},
+                 {f.c().text2, minutes + others},
+                 {f.c().text3, gaps + others}};
+    for (const auto &[box, texts] : boxes) {
+        QLineEdit reference;
+        reference.setFrame(false);
+        reference.setFont(box->font());
+        reference.setPalette(box->palette());
+        reference.setAlignment(box->alignment());
+        reference.setTextMargins(box->textMargins());
+        reference.resize(box->size());
+        // Inside the two rings of the edge, which are drawn around all but the last column and row.
+        const QRect inside = box->rect().adjusted(2, 2, -3, -3);
+        for (const QString &text : texts) {
+            box->setText(text);
+            reference.setText(text);
+            const QImage shown = box->grab(inside).toImage();
+            const QImage expected = reference.grab(inside).toImage();
+            QVERIFY2(shown == expected, qPrintable(box->objectName() + " \"" + text + "\""));
+        }
+    }
+    // Being edited, a box is the line edit's own: its cursor shows.
+    f.c().text1->setText("12.5");
+    f.c().text1->setFocus();
+    QVERIFY(f.c().text1->hasFocus());
+    const QImage focused = f.c().text1->grab().toImage();
+    f.c().text1->clearFocus();
+    QVERIFY(focused != f.c().text1->grab().toImage());
 }
 
 #include "tst_fidelity.moc"
