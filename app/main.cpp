@@ -9,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    ui::prepareDisplay();
     // Fonts load while the application connects to its display, which is mostly waiting.
     const ui::FontConfigurationLoader fonts;
     QApplication app(argc, argv);

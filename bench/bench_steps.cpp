@@ -301,6 +301,7 @@ void measureArea()
 
 int child(int &argc, char **argv)
 {
+    ui::prepareDisplay();
     QApplication app(argc, argv);
     const char *speed = argv[2];
     const QString parts = QString::fromLocal8Bit(argv[3]);

@@ -12,6 +12,7 @@ inline std::unique_ptr<QApplication> startBenchApplication(int &argc, char **arg
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    ui::prepareDisplay();
     auto app = std::make_unique<QApplication>(argc, argv);
     ui::applyClassicAppearance();
     return app;

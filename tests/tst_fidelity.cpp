@@ -383,9 +383,20 @@ void TestFidelity::gamenEdgeIsAClassicSunkenPanel()
     }
 }
 
+// The widget's pixels inside rect, painted at a scale as a full screen presentation paints them.
+static QImage paintedAt(QWidget &widget, const QRect &rect, qreal scale)
+{
+    QImage image((QSizeF(rect.size()) * scale).toSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.translate(-rect.topLeft());
+    widget.render(&painter, rect.topLeft(), QRegion(rect));
+    return image;
+}
+
 // The text boxes draw the numbers of a run from glyphs looked up once; a line edit set up like
 // each box is the reference, for every number a run writes into it and for texts it leaves to the
-// line edit (other characters, too wide, focused).
+// line edit (other characters, too wide, focused), at design size and enlarged for a class.
 void TestFidelity::textBoxesShowNumbersAsTheLineEditWould()
 {
     FormFixture f;
@@ -417,9 +428,11 @@ void TestFidelity::textBoxesShowNumbersAsTheLineEditWould()
         for (const QString &text : texts) {
             box->setText(text);
             reference.setText(text);
-            const QImage shown = box->grab(inside).toImage();
-            const QImage expected = reference.grab(inside).toImage();
-            QVERIFY2(shown == expected, qPrintable(box->objectName() + " \"" + text + "\""));
+            for (const qreal scale : {1.0, 1.572, 3.14}) {
+                QVERIFY2(
+                    paintedAt(*box, inside, scale) == paintedAt(reference, inside, scale),
+                    qPrintable(QString("%1 \"%2\" at %3").arg(box->objectName(), text).arg(scale)));
+            }
         }
     }
     // Being edited, a box is the line edit's own: its cursor shows.

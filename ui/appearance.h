@@ -8,4 +8,8 @@ namespace ui
 // after the QApplication exists and before the window is built.
 void applyClassicAppearance();
 
+// How the application is to talk to its display, read while it connects: call it before the
+// QApplication exists.
+void prepareDisplay();
+
 } // namespace ui

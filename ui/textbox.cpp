@@ -24,10 +24,12 @@ TextBox::TextBox(QWidget *parent, const QString &text, Qt::Alignment alignment)
 
 void TextBox::paintEvent(QPaintEvent *event)
 {
-    if (!paintNumber()) {
-        QLineEdit::paintEvent(event);
-    }
     QPainter painter(this);
+    if (!paintNumber(painter)) {
+        painter.end();
+        QLineEdit::paintEvent(event);
+        painter.begin(this);
+    }
     const QRect outer = rect().adjusted(0, 0, -1, -1);
     drawBevel(painter, outer, QColor(128, 128, 128), Qt::white);
     drawBevel(painter, outer.adjusted(1, 1, -1, -1), Qt::black, QColor(192, 192, 192));
@@ -43,12 +45,14 @@ void TextBox::changeEvent(QEvent *event)
 
 // What the line edit paints for a number that nobody is editing, from glyphs looked up once: a
 // run sets a new number every step, and laying out and shaping it was the dearest part of the
-// step. Anything else (editing, a selection, other characters, a text too wide) is left to it.
-bool TextBox::paintNumber()
+// step. Anything else (editing, a selection, other characters, a text too wide, or enlarged, where
+// its glyphs are drawn otherwise) is left to it.
+bool TextBox::paintNumber(QPainter &painter)
 {
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
-    if (hasFocus() || hasSelectedText() || !isEnabled() || echoMode() != Normal ||
-        layoutDirection() != Qt::LeftToRight ||
+    if (painter.deviceTransform().type() > QTransform::TxTranslate ||
+        painter.device()->devicePixelRatio() != 1 || hasFocus() || hasSelectedText() ||
+        !isEnabled() || echoMode() != Normal || layoutDirection() != Qt::LeftToRight ||
         (horizontal != Qt::AlignLeft && horizontal != Qt::AlignRight &&
          horizontal != Qt::AlignHCenter)) {
         return false;
@@ -79,12 +83,13 @@ bool TextBox::paintNumber()
     } else if (horizontal == Qt::AlignHCenter) {
         scroll = (used - lineWidth) / 2;
     }
-    QPainter painter(this);
     painter.fillRect(rect(), palette().base());
+    painter.save();
     painter.setClipRect(contents);
     painter.setPen(palette().text().color());
     painter.drawGlyphRun(QPointF(lineLeft - scroll, top + QFontMetricsF(font()).ascent()),
                          line->glyphs);
+    painter.restore();
     return true;
 }
 

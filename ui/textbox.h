@@ -28,7 +28,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    bool paintNumber();
+    bool paintNumber(QPainter &painter);
     void moveTo(QPoint topLeft);
 
     float left_ = 0;
