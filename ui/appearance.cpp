@@ -20,9 +20,7 @@ void prepareDisplay()
 {
     // A step repaints a few small rectangles. Sent to an X server through shared memory, each
     // flush costs a round trip to it before the next paint; sent with the request, it does not.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
-        qputenv("QT_XCB_NO_MITSHM", "1");
-    }
+    qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 } // namespace ui
