@@ -1,17 +1,16 @@
 #include "numberglyphs.h"
 
-#include <cstring>
-
 namespace ui
 {
 
 NumberGlyphs::NumberGlyphs(const QFont &font) : raw_(QRawFont::fromFont(font))
 {
-    const QString characters = QString::fromLatin1(kCharacters);
-    const QList<quint32> indexes = raw_.glyphIndexesForString(characters);
+    const QList<quint32> indexes = raw_.glyphIndexesForString(
+        QString::fromLatin1(kCharacters.data(), qsizetype(kCharacters.size())));
     const QList<QPointF> advances = raw_.advancesForGlyphIndexes(indexes);
-    complete_ = raw_.isValid() && indexes.size() == kCount && advances.size() == kCount;
-    for (int i = 0; complete_ && i < kCount; ++i) {
+    const auto count = qsizetype(glyphs_.size());
+    complete_ = raw_.isValid() && indexes.size() == count && advances.size() == count;
+    for (qsizetype i = 0; complete_ && i < count; ++i) {
         complete_ = indexes[i] != 0;
         glyphs_[std::size_t(i)] = {indexes[i], advances[i].x(), raw_.boundingRect(indexes[i])};
     }
@@ -28,13 +27,12 @@ std::optional<NumberGlyphs::Line> NumberGlyphs::line(const QString &text) const
     positions.reserve(text.size());
     Line line;
     for (const QChar c : text) {
-        const char *found = c.unicode() < 128 && c.unicode() != 0
-                                ? std::strchr(kCharacters, char(c.unicode()))
-                                : nullptr;
-        if (found == nullptr) {
+        const std::size_t at =
+            c.unicode() < 128 ? kCharacters.find(char(c.unicode())) : std::string_view::npos;
+        if (at == std::string_view::npos) {
             return std::nullopt;
         }
-        const Glyph &glyph = glyphs_[std::size_t(found - kCharacters)];
+        const Glyph &glyph = glyphs_[at];
         indexes.append(glyph.index);
         positions.append(QPointF(line.width, 0));
         line.inkTop = std::min(line.inkTop, glyph.ink.top());

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace ui
 {
@@ -27,8 +28,7 @@ public:
     std::optional<Line> line(const QString &text) const;
 
 private:
-    static constexpr const char *kCharacters = " 0123456789.-";
-    static constexpr int kCount = 13;
+    static constexpr std::string_view kCharacters = " 0123456789.-";
 
     struct Glyph {
         quint32 index = 0;
@@ -37,7 +37,7 @@ private:
     };
 
     QRawFont raw_;
-    std::array<Glyph, kCount> glyphs_{};
+    std::array<Glyph, kCharacters.size()> glyphs_{};
     bool complete_ = true;
 };
 
