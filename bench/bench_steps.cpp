@@ -1,6 +1,7 @@
 // What one step of a full automatic P-and-Q run with every overlay ticked costs, in a private X
-// server and offscreen side by side: processor time per step against the waits alone, the time of
-// a whole run at speed 0, and the area each step repaints against the area whose pixels changed.
+// server and offscreen side by side: processor time per step against the waits alone and against
+// the system's own sleep, the time of a whole run at speed 0, and the area each step repaints
+// against the area whose pixels changed.
 //
 //   bench_steps                       both platforms, each in a process of its own
 //   bench_steps --child SPEED PARTS   one platform (QT_QPA_PLATFORM), PARTS from
@@ -110,6 +111,25 @@ void measureCpu(const char *speed, bool pAlone)
     std::printf("%scpu_run_ms=%.4f\n%scpu_waits_ms=%.4f\n%swall_run_ms=%.4f\n", prefix,
                 runCpu / 1e6 / steps, prefix, waitsCpu / 1e6 / steps, prefix,
                 runWall / 1e6 / steps);
+    if (pAlone) {
+        return;
+    }
+    // The floor under any wait: the system's own sleep of the same length, once and split in two
+    // as the shipped wait sleeps (all but the last millisecond, then that millisecond).
+    for (const bool split : {false, true}) {
+        cpu = cpuNs();
+        for (int i = 0; i < steps; ++i) {
+            const std::int64_t first = split ? std::int64_t(ms - 1) * 1'000'000 : ms * 1'000'000LL;
+            const timespec whole{0, long(first)};
+            clock_nanosleep(CLOCK_MONOTONIC, 0, &whole, nullptr);
+            if (split) {
+                const timespec last{0, 1'000'000};
+                clock_nanosleep(CLOCK_MONOTONIC, 0, &last, nullptr);
+            }
+        }
+        std::printf("%s=%.4f\n", split ? "cpu_sleeps_split_ms" : "cpu_sleeps_ms",
+                    double(cpuNs() - cpu) / 1e6 / steps);
+    }
 }
 
 // A whole run at speed 0 (no waits, so no painting until the run returns) and the paint after it,
@@ -377,6 +397,8 @@ int main(int argc, char *argv[])
     std::printf("%-44s %12s %12s   %s\n", "", "X (Xvfb)", "offscreen", "goal");
     row("CPU per step, whole run (ms)", x, o, "cpu_run_ms", "<= 0.15");
     row("CPU per wait alone, no step (ms)", x, o, "cpu_waits_ms", "");
+    row("  a bare clock_nanosleep of 20 ms (ms)", x, o, "cpu_sleeps_ms", "");
+    row("  the same split 19 + 1 ms (ms)", x, o, "cpu_sleeps_split_ms", "");
     ratioRow("whole run / waits alone", x, o, "cpu_run_ms", "cpu_waits_ms", "");
     std::printf("%-44s %12.4f %12.4f\n", "wall time per step / 20 ms",
                 x.value("wall_run_ms", -1) / 20, o.value("wall_run_ms", -1) / 20);
