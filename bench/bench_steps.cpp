@@ -1,7 +1,7 @@
 // What one step of a full automatic P-and-Q run with every overlay ticked costs, in a private X
-// server and offscreen side by side: processor time per step against the waits alone and against
-// the system's own sleep, the time of a whole run at speed 0, and the area each step repaints
-// against the area whose pixels changed.
+// server and offscreen side by side: processor time per step against the waits alone, against
+// the least a step of any Qt Widgets window costs and against the system's own sleep; the time of
+// a whole run at speed 0; and the area each step repaints against the area whose pixels changed.
 //
 //   bench_steps                       both platforms, each in a process of its own
 //   bench_steps --child SPEED PARTS   one platform (QT_QPA_PLATFORM), PARTS from
@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QMap>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QRegion>
 #include <QTest>
@@ -78,6 +79,29 @@ void runAt(Form1 &form, const char *speed, int button = 2)
     QCoreApplication::processEvents();
 }
 
+// The least a step of a Qt Widgets window can cost: a plain window of the form's size that moves
+// one small square per step.
+class MovingSquare : public QWidget
+{
+public:
+    void step()
+    {
+        update(square_);
+        square_.moveLeft((square_.left() + 1) % 400);
+        update(square_);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(square_, Qt::black);
+    }
+
+private:
+    QRect square_{0, 0, 10, 10};
+};
+
 // Processor time of a whole run at the given speed, and of as many waits without the steps: the
 // two-walker run with every overlay, or P alone with none.
 void measureCpu(const char *speed, bool pAlone)
@@ -114,6 +138,19 @@ void measureCpu(const char *speed, bool pAlone)
     if (pAlone) {
         return;
     }
+    MovingSquare square;
+    square.resize(form.window().size());
+    square.show();
+    if (!QTest::qWaitForWindowExposed(&square)) {
+        std::fprintf(stderr, "the square's window was not exposed\n");
+    }
+    QCoreApplication::processEvents();
+    cpu = cpuNs();
+    for (int i = 0; i < steps; ++i) {
+        square.step();
+        wait.WaitMs(ms, [] { return false; });
+    }
+    std::printf("cpu_square_ms=%.4f\n", double(cpuNs() - cpu) / 1e6 / steps);
     // The floor under any wait: the system's own sleep of the same length, once and split in two
     // as the shipped wait sleeps (all but the last millisecond, then that millisecond).
     for (const bool split : {false, true}) {
@@ -397,6 +434,7 @@ int main(int argc, char *argv[])
     std::printf("%-44s %12s %12s   %s\n", "", "X (Xvfb)", "offscreen", "goal");
     row("CPU per step, whole run (ms)", x, o, "cpu_run_ms", "<= 0.15");
     row("CPU per wait alone, no step (ms)", x, o, "cpu_waits_ms", "");
+    row("  with one 10 x 10 square moved per wait (ms)", x, o, "cpu_square_ms", "");
     row("  a bare clock_nanosleep of 20 ms (ms)", x, o, "cpu_sleeps_ms", "");
     row("  the same split 19 + 1 ms (ms)", x, o, "cpu_sleeps_split_ms", "");
     ratioRow("whole run / waits alone", x, o, "cpu_run_ms", "cpu_waits_ms", "");
