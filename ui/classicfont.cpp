@@ -30,7 +30,8 @@ QFont classicFont(double points, bool bold)
     QFont font(kClassicFamily);
     font.setPixelSize(pixelsForPoints(points));
     font.setBold(bold);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    font.setStyleStrategy(
+        QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging | QFont::PreferNoShaping));
     return font;
 }
 

@@ -14,6 +14,9 @@ void installFontSubstitutes();
 // Pixel size for a point size at 96 dpi (12 pt = 16 px), so the layout does not follow the screen.
 int pixelsForPoints(double points);
 
+// Drawn without antialiasing, in the one face asked for, and from the face's character map without
+// OpenType shaping: the program's texts are Japanese, digits and Latin letters, which need none,
+// and shaping each new number was much of what a run spends on its text boxes.
 QFont classicFont(double points, bool bold = false);
 
 } // namespace ui
