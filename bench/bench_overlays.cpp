@@ -1,7 +1,7 @@
 #include "app/form1.h"
 #include "bench/benchapplication.h"
+#include "bench/overlayboxes.h"
 #include "ui/appearance.h"
-#include "ui/checkbox.h"
 #include "ui/clock.h"
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
@@ -164,16 +164,6 @@ std::vector<Sample> measure(Form1 &form, PaintMeter &meter, const char *speed, i
     return samples;
 }
 
-void setAllBoxes(Form1 &form, bool ticked)
-{
-    for (int n = 1; n <= 6; ++n) {
-        ui::CheckBox *box = form.controls().check[std::size_t(n)];
-        if (box->isChecked() != ticked) {
-            box->click();
-        }
-    }
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -189,16 +179,16 @@ int main(int argc, char *argv[])
 
     std::printf("Automatic P-and-Q run, %d steps, median of %d (speed 1: of 3)\n", kSteps,
                 kRepeats);
-    setAllBoxes(form, true);
+    setAllOverlayBoxes(form, true);
     const auto allFast = measure(form, meter, "0", kRepeats);
-    setAllBoxes(form, false);
+    setAllOverlayBoxes(form, false);
     const auto noneFast = measure(form, meter, "0", kRepeats);
     report("speed 0, all six boxes ticked", allFast);
     report("speed 0, no box ticked", noneFast);
 
-    setAllBoxes(form, true);
+    setAllOverlayBoxes(form, true);
     const auto allPaced = measure(form, meter, "1", 3);
-    setAllBoxes(form, false);
+    setAllOverlayBoxes(form, false);
     const auto nonePaced = measure(form, meter, "1", 3);
     report("speed 1, all six boxes ticked", allPaced);
     report("speed 1, no box ticked", nonePaced);

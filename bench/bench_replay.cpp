@@ -1,7 +1,7 @@
 #include "app/form1.h"
 #include "bench/benchapplication.h"
+#include "bench/overlayboxes.h"
 #include "ui/appearance.h"
-#include "ui/checkbox.h"
 #include "ui/clock.h"
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
@@ -114,9 +114,7 @@ int main(int argc, char *argv[])
     ui::SteadyClock clock;
     ui::QtEventPump pump;
     Form1 form(clock, pump);
-    for (int n = 1; n <= 6; ++n) {
-        form.controls().check[std::size_t(n)]->click();
-    }
+    setAllOverlayBoxes(form, true);
     form.controls().combo1->setEditText("0");
     std::printf("Drawing gamen's picture again, median of %d; a frame is %.1f ms\n", kRepeats,
                 kFrameMs);

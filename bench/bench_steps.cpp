@@ -10,8 +10,8 @@
 #include "privatexserver.h"
 
 #include "app/form1.h"
+#include "bench/overlayboxes.h"
 #include "ui/appearance.h"
-#include "ui/checkbox.h"
 #include "ui/clock.h"
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
@@ -51,16 +51,6 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-void tickAllBoxes(Form1 &form)
-{
-    for (int n = 1; n <= 6; ++n) {
-        ui::CheckBox *box = form.controls().check[std::size_t(n)];
-        if (!box->isChecked()) {
-            box->click();
-        }
-    }
 }
 
 void showAndExpose(Form1 &form)
@@ -111,7 +101,7 @@ void measureCpu(const char *speed, bool pAlone)
     Form1 form(clock, pump);
     showAndExpose(form);
     if (!pAlone) {
-        tickAllBoxes(form);
+        setAllOverlayBoxes(form, true);
     }
     const int button = pAlone ? 1 : 2;
     const int steps = pAlone ? kOneWalkerSteps : kSteps;
@@ -181,12 +171,7 @@ void measureSpeedZero()
     std::vector<double> every, none;
     for (int i = 0; i < 15; ++i) {
         for (const bool ticked : {true, false}) {
-            for (int n = 1; n <= 6; ++n) {
-                ui::CheckBox *box = form.controls().check[std::size_t(n)];
-                if (box->isChecked() != ticked) {
-                    box->click();
-                }
-            }
+            setAllOverlayBoxes(form, ticked);
             QCoreApplication::processEvents();
             QElapsedTimer timer;
             timer.start();
@@ -344,7 +329,7 @@ void measureArea()
     FramePump pump(clock);
     Form1 form(clock, pump);
     showAndExpose(form);
-    tickAllBoxes(form);
+    setAllOverlayBoxes(form, true);
     form.controls().combo1->setEditText("1");
     PaintMeter meter(&form.window());
     pump.start(&form.window(), &meter);
