@@ -13,9 +13,8 @@ PrivateXServer::PrivateXServer(const QString &screen, const QStringList &extra)
     if (pipe(fds) != 0) {
         return;
     }
-    std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(fds[1]),
-                                     "-screen",   "0",          screen.toStdString(),
-                                     "-nolisten", "tcp"};
+    std::vector<std::string> args = {HIREI_PRIVATE_XSERVER, std::to_string(fds[1]),
+                                     screen.toStdString()};
     for (const QString &arg : extra) {
         args.push_back(arg.toStdString());
     }
@@ -31,7 +30,7 @@ PrivateXServer::PrivateXServer(const QString &screen, const QStringList &extra)
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
-        execvp("Xvfb", argv.data());
+        execv(argv[0], argv.data());
         _exit(127);
     }
     close(fds[1]);

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <sys/types.h>
 
-// An X server of the benchmark's own (Xvfb -displayfd), which picks a free display itself and
-// reports it.
+// An X server of the benchmark's own, started as every test starts one (scripts/privatexserver.sh):
+// it picks a free display itself, reports it, and does not reset between clients.
 class PrivateXServer
 {
 public:

@@ -18,24 +18,11 @@ fail() {
     exit 1
 }
 
-# The server chooses a free display itself and names it only once it accepts clients, so no two
-# tests share a display and the program never connects too early. Among many servers starting
-# in parallel one now and then names its display yet refuses the first client; such a server is
-# given up for a fresh one.
-startServer() {
-    rm -f "$work/display"
-    mkfifo "$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    xpid=$!
-    read -r n <"$work/display" && [ -n "$n" ] || fail "the X server did not start"
-    DISPLAY=:$n xdotool getdisplaygeometry >/dev/null 2>&1
-}
-for attempt in 1 2 3; do
-    startServer && break
-    echo "display :$n accepted no client (attempt $attempt)"
-    kill $xpid
-    wait $xpid 2>/dev/null
-done
+# The server names its display only once it listens, so the program never connects too early.
+mkfifo "$work/display"
+"$here/../../scripts/privatexserver.sh" 3 1280x800x24 3>"$work/display" >/dev/null 2>&1 &
+xpid=$!
+read -r n <"$work/display" && [ -n "$n" ] || fail "the X server did not start"
 export DISPLAY=:$n QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 chmod 700 "$work"
 
