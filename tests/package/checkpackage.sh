@@ -68,6 +68,11 @@ status=$?
 grep -q '<launchable type="desktop-id">hirei.desktop</launchable>' "$metainfo" ||
     fail "the listing does not launch hirei.desktop"
 grep -q '<id>org.example.hirei</id>' "$metainfo" || fail "the listing's id is not its file name"
+# Whoever receives the package may pass it on: the listing and the copyright file say under what.
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    fail "the listing names no GPL-3.0-or-later licence"
+grep -qx 'License: GPL-3+' "$root/usr/share/doc/hirei/copyright" ||
+    fail "the copyright file names no GPL-3+ licence"
 
 if ((failures > 0)); then
     echo "$failures problem(s) in $(basename "$deb")"
