@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
-# Starts the real program in a private X server, starts a run at "40" and types "05" into the
-# speed box key by key while it walks: the run must not jump to its end while the box shows ""
-# or "0" on the way, and must go on at 5 once "05" stands; then "終了" ends the program with
-# exit status 0 and a silent stderr.
+# Starts the real program in a private X server and types a speed into the speed box, key by key,
+# while a run walks; then "終了" ends the program with exit status 0 and a silent stderr.
 #
-#   typedspeed.sh HIREI LAYOUTPOINTS
+#   typedspeed.sh HIREI LAYOUTPOINTS CASE
 #     LAYOUTPOINTS: the program that prints the layout's positions used here
+#     CASE: key-by-key  a run at "40" gets "05": it must not jump to its end while the box shows
+#                       "" or "0" on the way, and must go on at 5 once "05" stands
+#           mend-huge   a run held by "99999999999" gets "01", with no Enter and no click: half a
+#                       second after the last key the waiting step ends and the run goes on
 set -u
-bin=$1 points=$2
+bin=$1 points=$2 case=$3
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 xpid= apid=
 trap 'kill $apid $xpid 2>/dev/null; rm -rf "$work"' EXIT
 fail() {
-    echo "typed speed: $*"
+    echo "typed speed, $case: $*"
     exit 1
 }
 
@@ -63,23 +65,43 @@ pWalking() {
     [ "$top" -gt $kArrivalTop ] && [ "$top" -lt $kRestTop ]
 }
 
-# At 40 ms a step the run takes 16 s; pressing the run button completes the typed "40".
-clickSpeedBox
-xdotool key --window "$wid" ctrl+a BackSpace
-xdotool type --window "$wid" 40
-clickOn Command1 # Ｐさん in 自動
-waitFor 5 pWalking || fail "P does not walk: disc top $(pDiscTop)"
+typeSpeed() {
+    clickSpeedBox
+    xdotool key --window "$wid" ctrl+a BackSpace
+    xdotool type --window "$wid" "$1"
+}
+pAtRest() { [ "$(pDiscTop)" = $kRestTop ]; }
 
-# The teacher empties the box and types 0 and 5, a moment apart.
-clickSpeedBox
-xdotool key --window "$wid" ctrl+a BackSpace
-sleep 0.2
-xdotool type --window "$wid" 0
-sleep 0.2
-xdotool type --window "$wid" 5
-pWalking || fail "the run jumped while the speed was being typed: disc top $(pDiscTop)"
-# Half a second after the last key "05" counts: the rest of the walk takes about 2 s, not 15.
-waitFor 10 pArrived || fail "the run did not speed up: disc top $(pDiscTop)"
+case $case in
+    key-by-key)
+        # At 40 ms a step the run takes 16 s; pressing the run button completes the typed "40".
+        typeSpeed 40
+        clickOn Command1 # Ｐさん in 自動
+        waitFor 5 pWalking || fail "P does not walk: disc top $(pDiscTop)"
+        # The teacher empties the box and types 0 and 5, a moment apart.
+        clickSpeedBox
+        xdotool key --window "$wid" ctrl+a BackSpace
+        sleep 0.2
+        xdotool type --window "$wid" 0
+        sleep 0.2
+        xdotool type --window "$wid" 5
+        pWalking || fail "the run jumped while the speed was being typed: disc top $(pDiscTop)"
+        # Half a second after the last key "05" counts: the rest takes about 2 s, not 15.
+        waitFor 10 pArrived || fail "the run did not speed up: disc top $(pDiscTop)"
+        ;;
+    mend-huge)
+        typeSpeed 99999999999
+        clickOn Command1
+        sleep 0.5
+        pAtRest || fail "P did not stay at its first step: disc top $(pDiscTop)"
+        typeSpeed 01
+        waitFor 10 pArrived || fail "the long step was not ended by the new speed: disc top $(pDiscTop)"
+        ;;
+    *)
+        echo "unknown case $case"
+        exit 2
+        ;;
+esac
 
 clickOn end
 for _ in $(seq 300); do
@@ -95,4 +117,4 @@ if [ -s "$work/stderr" ]; then
     cat "$work/stderr"
     exit 1
 fi
-echo "typed speed: the run kept its pace while 05 was typed and went on at 5"
+echo "typed speed, $case: as the teacher meant it"
