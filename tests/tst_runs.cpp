@@ -442,6 +442,7 @@ void TestRuns::aResetOrANewRunEndsTheRunsInProgress()
         now.compareWith(reference.screen, alone == 2 || alone == 5);
     }
 }
+
 void TestRuns::speedBoxSetsTheWaitOfEveryStep_data()
 {
     QTest::addColumn<QString>("speed");
