@@ -3,6 +3,7 @@
 #include "app/layout.h"
 #include "sim/walkmodel.h"
 #include "ui/checkbox.h"
+#include "ui/combobox.h"
 #include "ui/commandbutton.h"
 #include "ui/form.h"
 #include "ui/imageitem.h"
@@ -12,8 +13,6 @@
 #include "ui/picturebox.h"
 #include "ui/shape.h"
 #include "ui/textbox.h"
-
-#include <QComboBox>
 
 namespace
 {
@@ -56,7 +55,8 @@ void Form1::resolveControls()
     c.text1 = r.get<ui::TextBox>("Text1");
     c.text2 = r.get<ui::TextBox>("Text2");
     c.text3 = r.get<ui::TextBox>("Text3");
-    c.combo1 = r.get<QComboBox>("Combo1");
+    speedBox_ = r.get<ui::ComboBox>("Combo1");
+    c.combo1 = speedBox_;
     for (int i = 0; i < 12; ++i) {
         c.option1[std::size_t(i)] = r.get<ui::OptionButton>("Option1", i);
     }
@@ -114,6 +114,8 @@ void Form1::load()
 void Form1::reset()
 {
     const FormControls &c = controls_;
+    // Whether from 初期画面, a right press, a run's start or nested in a run: no run resumes.
+    runs_.endRuns();
     drawGraphGrid();
     c.text1->setText("0.0");
     state_.nextFlag = 1;
@@ -204,7 +206,7 @@ void Form1::showStep(walk::StepForm form, const std::string &label)
 
 std::string Form1::delayText() const
 {
-    return controls_.combo1->currentText().toStdString();
+    return speedBox_->completedText().toStdString();
 }
 
 void Form1::setNextEnabled(bool enabled)

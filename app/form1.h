@@ -16,6 +16,7 @@
 namespace ui
 {
 class Clock;
+class ComboBox;
 class EventPump;
 class Form;
 } // namespace ui
@@ -56,6 +57,8 @@ private:
     std::unique_ptr<ui::Form> window_;
     ControlRegistry registry_;
     FormControls controls_;
+    // Combo1 as the speed box, whose text counts only once it has been typed in full.
+    ui::ComboBox *speedBox_ = nullptr;
     FormState state_;
     Placements placements_{controls_};
     Pens pens_;

@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/toolkittexts.h"
 #include "ui/appearance.h"
 #include "ui/clock.h"
 #include "ui/eventpump.h"
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     const ui::FontConfigurationLoader fonts;
     QApplication app(argc, argv);
     ui::applyClassicAppearance();
+    installJapaneseToolkitTexts();
 
     ui::SteadyClock clock;
     ui::QtEventPump pump;

@@ -11,10 +11,13 @@ RunDriver::RunDriver(RunHost &host, RunState &state, ui::Clock &clock, ui::Event
 void RunDriver::run(bool twoWalkers, bool manual)
 {
     host_.reset();
-    if (!phaseOne(twoWalkers, manual)) {
+    // Taken after the reset, which ends the runs before this one.
+    const std::uint64_t mine = ++generation_;
+    const Stopped stopped = [this, mine] { return generation_ != mine || host_.isEnded(); };
+    if (!phaseOne(twoWalkers, manual, stopped)) {
         return;
     }
-    if (twoWalkers && !phaseTwo(manual)) {
+    if (twoWalkers && !phaseTwo(manual, stopped)) {
         return;
     }
     if (manual) {
@@ -22,23 +25,23 @@ void RunDriver::run(bool twoWalkers, bool manual)
     }
 }
 
-bool RunDriver::phaseOne(bool twoWalkers, bool manual)
+bool RunDriver::phaseOne(bool twoWalkers, bool manual, const Stopped &stopped)
 {
     const walk::StepForm form =
         twoWalkers ? walk::StepForm::TwoWalkerPhase1 : walk::StepForm::OneWalker;
     return countDown(walk::kStartStep, walk::kPArrivalStep, [&] {
         const std::string label = walk::minutesLabel(state_.stepY);
         host_.showStep(form, label);
-        return delayAndPause(label, manual, walk::kPArrivalMinutes);
+        return delayAndPause(label, manual, walk::kPArrivalMinutes, stopped);
     });
 }
 
-bool RunDriver::phaseTwo(bool manual)
+bool RunDriver::phaseTwo(bool manual, const Stopped &stopped)
 {
     return countDown(walk::kPArrivalStep, walk::kQLastStep, [&] {
         const std::string label = walk::minutesLabel(state_.stepY);
         host_.showStep(walk::StepForm::TwoWalkerPhase2, label);
-        return delayAndPause(label, manual, walk::kQLastMinutes);
+        return delayAndPause(label, manual, walk::kQLastMinutes, stopped);
     });
 }
 
@@ -55,11 +58,12 @@ bool RunDriver::countDown(int from, int to, const std::function<bool()> &body)
     return true;
 }
 
-bool RunDriver::delayAndPause(const std::string &label, bool manual, double endValue)
+bool RunDriver::delayAndPause(const std::string &label, bool manual, double endValue,
+                              const Stopped &stopped)
 {
-    const auto ended = [this] { return host_.isEnded(); };
-    wait_.WaitMs(walk::delayFromText(host_.delayText()), ended);
-    if (ended()) {
+    // Read whenever the wait wakes: a new speed governs the step that is waiting.
+    wait_.WaitMs([this] { return walk::delayFromText(host_.delayText()); }, stopped);
+    if (stopped()) {
         return false;
     }
     // The held label decides, not Text1, which a nested handler or the user may have changed.
@@ -68,9 +72,12 @@ bool RunDriver::delayAndPause(const std::string &label, bool manual, double endV
     }
     host_.setNextEnabled(true);
     pump_.doEvents();
-    while (state_.nextFlag == 0 && !ended()) {
+    while (state_.nextFlag == 0 && !stopped()) {
         pump_.waitForEvents(ui::EventPump::kForever);
     }
+    if (stopped()) {
+        return false;
+    }
     state_.nextFlag = 0;
-    return !ended();
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "sim/runhost.h"
 #include "ui/pacedwait.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,7 +15,8 @@ class EventPump;
 
 // The four runs, "次" and the paced wait between steps. A run is a counting loop on stepY inside
 // a Click handler; it hands control back to the window only while it waits or pauses, so every
-// other handler, another run included, can run nested there.
+// other handler, another run included, can run nested there. Only the run started last is live:
+// a reset or a new run ends the others, each at its next return from a wait or a pause.
 class RunDriver
 {
 public:
@@ -26,17 +28,25 @@ public:
     void runManualPQ() { run(true, true); }
     // The Click of Command6 "次".
     void next() { state_.nextFlag = 1; }
+    // Ends every run in progress, for good: the window calls it whenever it resets.
+    void endRuns() { ++generation_; }
 
 private:
+    using Stopped = std::function<bool()>;
+
     void run(bool twoWalkers, bool manual);
-    // Each returns false once the window has ended, so that no further step is drawn.
-    bool phaseOne(bool twoWalkers, bool manual);
-    bool phaseTwo(bool manual);
+    // Each returns false once the run has been stopped (ended by a reset or a newer run, or the
+    // window ended), so that it draws no further step and leaves the shared state alone.
+    bool phaseOne(bool twoWalkers, bool manual, const Stopped &stopped);
+    bool phaseTwo(bool manual, const Stopped &stopped);
     bool countDown(int from, int to, const std::function<bool()> &body);
-    bool delayAndPause(const std::string &label, bool manual, double endValue);
+    bool delayAndPause(const std::string &label, bool manual, double endValue,
+                       const Stopped &stopped);
 
     RunHost &host_;
     RunState &state_;
     ui::EventPump &pump_;
     ui::PacedWait wait_;
+    // Which run is live: each run takes the next number when it starts, and endRuns() moves on.
+    std::uint64_t generation_ = 0;
 };

@@ -18,11 +18,13 @@ class RunHost
 public:
     virtual ~RunHost() = default;
 
-    // The reset of "初期画面", every run's first step.
+    // The reset of "初期画面", every run's first step. Every reset of the window, whoever asks
+    // for it, ends the runs in progress (RunDriver::endRuns).
     virtual void reset() = 0;
     // Shows the step that stepY stands at: the markers, the minutes label and the overlays.
     virtual void showStep(walk::StepForm form, const std::string &label) = 0;
-    // The speed box's text, read before every wait.
+    // The speed box's text as last completed, read when a step's wait begins and whenever it
+    // wakes.
     virtual std::string delayText() const = 0;
     // Enables or greys out "次".
     virtual void setNextEnabled(bool enabled) = 0;

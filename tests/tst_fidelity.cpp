@@ -351,8 +351,9 @@ void TestFidelity::speedBoxTakesFullWidthNumbersAsTheTeacherMeansThem()
     }
     QCOMPARE(f.c().combo1->currentText(), shown);
 
+    // Pressed with the mouse, the button takes the focus, which completes the typed speed.
     const std::int64_t start = f.clock.nowNs();
-    f.c().command[1]->click();
+    QTest::mouseClick(f.c().command[1], Qt::LeftButton);
     QCOMPARE(f.clock.nowNs() - start, 401 * std::int64_t(msPerStep) * 1'000'000);
 }
 

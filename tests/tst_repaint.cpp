@@ -154,7 +154,9 @@ void TestRepaint::theScreenShowsWhatAFreshPaintShows()
                       Qt::LeftButton);
     QCoreApplication::processEvents();
 
-    QVERIFY2(f.pump.pumps() > 250, "the run did not wait at its steps");
+    // The reset at pump 150 ends the run there.
+    const int leastPumps = scenario == Scenario::ResetMidway ? 150 : 250;
+    QVERIFY2(f.pump.pumps() >= leastPumps, "the run did not wait at its steps");
     QVERIFY2(stale.isEmpty(), qPrintable(stale));
     const QString atEnd = differences(screenOf(window), freshPaintOf(window));
     QVERIFY2(atEnd.isEmpty(), qPrintable(atEnd));

@@ -21,7 +21,8 @@ private slots:
     void eachStepWaitsTheSpeedBoxMilliseconds();
     void anEndedWindowStopsTheRunAtOnce_data();
     void anEndedWindowStopsTheRunAtOnce();
-    void resetInAWaitEndsTheCountAfterThatStep();
+    void aResetOrANewRunEndsTheRunInProgress_data();
+    void aResetOrANewRunEndsTheRunInProgress();
 };
 
 namespace
@@ -38,9 +39,13 @@ class FakeHost : public RunHost
 public:
     explicit FakeHost(RunState &state) : state_(state) {}
 
-    // Like the window's reset: the grid drawing leaves the counter at 5, the flag is set.
+    // Like the window's reset: it ends the runs in progress, the grid drawing leaves the counter
+    // at 5, the flag is set.
     void reset() override
     {
+        if (driver != nullptr) {
+            driver->endRuns();
+        }
         ++resets;
         state_.stepY = 5;
         state_.nextFlag = 1;
@@ -58,6 +63,7 @@ public:
     bool nextEnabled = false;
     bool ended = false;
     int resets = 0;
+    RunDriver *driver = nullptr;
 
 private:
     RunState &state_;
@@ -73,6 +79,7 @@ struct Bench {
 
     Bench()
     {
+        host.driver = &driver;
         pump.onExhausted = [this] { host.ended = true; };
     }
 };
@@ -201,19 +208,56 @@ void TestRunDriver::anEndedWindowStopsTheRunAtOnce()
     QCOMPARE(b.host.shown.size(), shownAtEnd);
 }
 
-void TestRunDriver::resetInAWaitEndsTheCountAfterThatStep()
+void TestRunDriver::aResetOrANewRunEndsTheRunInProgress_data()
 {
+    QTest::addColumn<Run>("run");
+    QTest::addColumn<QString>("delay");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("shownSteps");
+    QTest::addColumn<int>("stepY");
+    QTest::addColumn<int>("nextFlag");
+    // Pump 50 is the wait of the 50th step; with no delay, pump 3 is the pause at 5.0.
+    QTest::newRow("a reset in a delay") << &RunDriver::runAutomaticPQ << "20"
+                                        << "reset" << 50 << 5 << 1;
+    QTest::newRow("a reset in a pause") << &RunDriver::runManualPQ << "0"
+                                        << "reset" << 51 << 5 << 1;
+    QTest::newRow("endRuns alone in a pause") << &RunDriver::runManualP << "0"
+                                              << "endRuns" << 51 << 550 << 0;
+    // The new run goes all the way; the one it interrupted neither counts on nor clears the flag.
+    QTest::newRow("a new run in a delay") << &RunDriver::runAutomaticPQ << "20"
+                                          << "run" << 50 + 401 << 199 << 1;
+    QTest::newRow("a new run in a pause") << &RunDriver::runManualP << "0"
+                                          << "run" << 51 + 401 << 199 << 1;
+}
+
+void TestRunDriver::aResetOrANewRunEndsTheRunInProgress()
+{
+    QFETCH(Run, run);
+    QFETCH(QString, delay);
+    QFETCH(QString, action);
+    QFETCH(int, shownSteps);
+    QFETCH(int, stepY);
+    QFETCH(int, nextFlag);
     Bench b;
-    b.host.delay = "20";
+    b.host.delay = delay.toStdString();
+    const int actAt = delay == "0" ? 3 : 50;
     b.pump.onPump = [&](int pump) {
-        if (pump == 50) {
+        if (pump != actAt) {
+            return;
+        }
+        if (action == "reset") {
             b.host.reset();
+        } else if (action == "endRuns") {
+            b.driver.endRuns();
+        } else {
+            b.driver.runAutomaticP();
         }
     };
-    b.driver.runAutomaticP();
-    // The reset leaves the counter at 5: the step after it is below P's arrival step.
-    QCOMPARE(int(b.host.shown.size()), 50);
-    QCOMPARE(int(b.state.stepY), 4);
+    (b.driver.*run)();
+    QCOMPARE(int(b.host.shown.size()), shownSteps);
+    QCOMPARE(int(b.state.stepY), stepY);
+    QCOMPARE(int(b.state.nextFlag), nextFlag);
+    QVERIFY(!b.pump.exhausted());
 }
 
 QTEST_GUILESS_MAIN(TestRunDriver)

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QValidator>
+#include <QWheelEvent>
 
 namespace ui
 {
@@ -44,6 +45,44 @@ ComboBox::ComboBox(QWidget *parent, const QString &text, const QStringList &item
     setCurrentIndex(-1);
     setEditText(text);
     lineEdit()->setValidator(new HalfWidthNumbers(this));
+    // Not WheelFocus: a wheel turned over the box must not take the focus and then the choice.
+    setFocusPolicy(Qt::StrongFocus);
+
+    completed_ = currentText();
+    typingPause_.setSingleShot(true);
+    typingPause_.setTimerType(Qt::PreciseTimer);
+    typingPause_.setInterval(kTypingPauseMs);
+    connect(&typingPause_, &QTimer::timeout, this, &ComboBox::complete);
+    // The line edit tells of a key before the box tells of the new text, so the text that
+    // counted before the first key is still the one kept.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        typing_ = true;
+        typingPause_.start();
+    });
+    connect(this, &QComboBox::editTextChanged, this, [this](const QString &text) {
+        if (!typing_) {
+            completed_ = text;
+        }
+    });
+    // Enter or the focus leaving the box.
+    connect(lineEdit(), &QLineEdit::editingFinished, this, &ComboBox::complete);
+    connect(this, &QComboBox::activated, this, &ComboBox::complete);
+}
+
+void ComboBox::complete()
+{
+    typing_ = false;
+    typingPause_.stop();
+    completed_ = currentText();
+}
+
+void ComboBox::wheelEvent(QWheelEvent *event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 } // namespace ui

@@ -6,8 +6,10 @@
 namespace ui
 {
 
-void PacedWait::WaitMs(std::int32_t ms, const std::function<bool()> &stop) const
+void PacedWait::WaitMs(const std::function<std::int32_t()> &delayMs,
+                       const std::function<bool()> &stop) const
 {
+    std::int32_t ms = delayMs();
     if (ms <= 0 || stop()) {
         return;
     }
@@ -15,12 +17,15 @@ void PacedWait::WaitMs(std::int32_t ms, const std::function<bool()> &stop) const
     // The clock is monotonic and 64-bit in nanoseconds: it never wraps, so the difference of two
     // readings is always the time that passed.
     const std::int64_t start = clock_.nowNs();
-    const std::int64_t wait = std::int64_t(ms) * nsPerMs;
     std::int64_t elapsed = 0;
-    do {
-        pump_.waitForEvents(wait - elapsed);
+    while (elapsed < std::int64_t(ms) * nsPerMs) {
+        pump_.waitForEvents(std::int64_t(ms) * nsPerMs - elapsed);
         elapsed = clock_.nowNs() - start;
-    } while (elapsed < wait && !stop());
+        if (stop()) {
+            return;
+        }
+        ms = delayMs();
+    }
 }
 
 } // namespace ui

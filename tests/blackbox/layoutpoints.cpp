@@ -57,5 +57,6 @@ int main()
     std::printf("gamen=(%d %d)\n", int(origin.x), int(origin.y));
     std::printf("graphOriginX=%d\n", walk::kGraphOriginX);
     std::printf("fiveMinutesStep=%d\n", stepShowing(" 5.0"));
+    std::printf("pArrivalStep=%d\n", walk::kPArrivalStep);
     return 0;
 }

@@ -24,7 +24,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Dependencies: the Qt and C++ libraries the binary links, found by dpkg-shlibdeps, and the font.
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for needed in fonts-ipafont-gothic libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+for needed in fonts-ipafont-gothic qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
     grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 

@@ -24,31 +24,22 @@ public:
     bool exhausted() const { return exhausted_; }
     // True during a pump of a wait without a deadline, such as a manual run's pause.
     bool waitsWithoutDeadline() const { return withoutDeadline_; }
+    // Called by the script when what it played would wake a real sleep (a key, a click): the
+    // wait of this pump then returns at once instead of sleeping on to its deadline.
+    void wakeUp() { woken_ = true; }
 
-    void doEvents() override
-    {
-        ++pumps_;
-        if (pumps_ > budget) {
-            if (!exhausted_ && onExhausted) {
-                exhausted_ = true;
-                onExhausted();
-            }
-            return;
-        }
-        if (onPump) {
-            onPump(pumps_);
-        }
-    }
+    void doEvents() override { pump(false); }
 
     void waitForEvents(std::int64_t timeoutNs) override
     {
         const bool noDeadline = timeoutNs == kForever;
         const std::int64_t deadline = clock_.nowNs() + (noDeadline ? 1'000'000 : timeoutNs);
-        const bool outer = withoutDeadline_;
-        withoutDeadline_ = noDeadline;
-        doEvents();
-        withoutDeadline_ = outer;
-        if (clock_.nowNs() < deadline) {
+        const bool outerWoken = woken_;
+        woken_ = false;
+        pump(noDeadline);
+        const bool woken = woken_;
+        woken_ = outerWoken;
+        if (!woken && clock_.nowNs() < deadline) {
             clock_.advanceNs(deadline - clock_.nowNs());
         }
     }
@@ -58,4 +49,22 @@ private:
     int pumps_ = 0;
     bool exhausted_ = false;
     bool withoutDeadline_ = false;
+    bool woken_ = false;
+
+    // A pump of its own, also when it is nested in the pump of a wait without a deadline.
+    void pump(bool withoutDeadline)
+    {
+        const bool outer = withoutDeadline_;
+        withoutDeadline_ = withoutDeadline;
+        ++pumps_;
+        if (pumps_ > budget) {
+            if (!exhausted_ && onExhausted) {
+                exhausted_ = true;
+                onExhausted();
+            }
+        } else if (onPump) {
+            onPump(pumps_);
+        }
+        withoutDeadline_ = outer;
+    }
 };

@@ -1,0 +1,167 @@
+#include "tests/support/formfixture.h"
+
+#include "app/toolkittexts.h"
+#include "ui/combobox.h"
+#include "ui/picturebox.h"
+#include "ui/textbox.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <memory>
+
+// The speed box and the text boxes as a teacher uses them: a typed speed counts once it is
+// complete, the wheel turns the speed only where the teacher is typing, and the menus of the
+// boxes speak Japanese.
+class TestSpeedBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void aTypedSpeedCountsOnceItIsComplete_data();
+    void aTypedSpeedCountsOnceItIsComplete();
+    void aSpeedSetByTheProgramCountsAtOnce();
+    void theWheelTurnsTheSpeedOnlyWhenTheBoxHasTheFocus_data();
+    void theWheelTurnsTheSpeedOnlyWhenTheBoxHasTheFocus();
+    void theMenusOfTheTextBoxesAreInJapanese();
+};
+
+namespace
+{
+
+ui::ComboBox *speedBox(FormFixture &f)
+{
+    return qobject_cast<ui::ComboBox *>(f.c().combo1);
+}
+
+// A wheel notch over the speed box, as the box receives it.
+void turnWheelOver(ui::ComboBox *box, int notches)
+{
+    const QPointF at = QRectF(box->rect()).center();
+    QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &wheel);
+}
+
+} // namespace
+
+void TestSpeedBox::initTestCase()
+{
+    FormFixture::setUpApplication();
+    QVERIFY2(installJapaneseToolkitTexts(), "the toolkit's Japanese translations are missing");
+}
+
+void TestSpeedBox::aTypedSpeedCountsOnceItIsComplete_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("Enter") << "enter"
+                           << "05";
+    QTest::newRow("the focus leaving the box") << "focus"
+                                               << "05";
+    QTest::newRow("half a second without a key") << "pause"
+                                                 << "05";
+    // The arrow key chooses the list's first entry, as nothing had been chosen from it.
+    QTest::newRow("an entry chosen from the list") << "list"
+                                                   << "01";
+}
+
+void TestSpeedBox::aTypedSpeedCountsOnceItIsComplete()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, counts);
+    FormFixture f;
+    QVERIFY(showWindow(f));
+    QVERIFY(QTest::qWaitForWindowActive(&f.form->window()));
+    ui::ComboBox *box = speedBox(f);
+    QLineEdit *field = box->lineEdit();
+    field->setFocus();
+    field->selectAll();
+    // On the way from 20 to 05 the box shows "" and "0": neither counts.
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(box->completedText(), QString("20"));
+    QTest::keyClicks(field, "0");
+    QCOMPARE(box->completedText(), QString("20"));
+    QTest::keyClicks(field, "5");
+    QCOMPARE(field->text(), QString("05"));
+    QCOMPARE(box->completedText(), QString("20"));
+
+    if (how == "enter") {
+        QTest::keyClick(field, Qt::Key_Return);
+    } else if (how == "focus") {
+        f.c().gamen->setFocus();
+    } else if (how == "pause") {
+        // No event has been handled since the last key, so the half second cannot have passed.
+        QCOMPARE(box->completedText(), QString("20"));
+        QTRY_COMPARE(box->completedText(), counts);
+    } else {
+        QTest::keyClick(field, Qt::Key_Down);
+    }
+    QCOMPARE(box->completedText(), counts);
+    QCOMPARE(box->currentText(), counts);
+}
+
+void TestSpeedBox::aSpeedSetByTheProgramCountsAtOnce()
+{
+    FormFixture f;
+    f.c().combo1->setEditText("05");
+    QCOMPARE(speedBox(f)->completedText(), QString("05"));
+}
+
+void TestSpeedBox::theWheelTurnsTheSpeedOnlyWhenTheBoxHasTheFocus_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("the pointer passing over the box") << false;
+    QTest::newRow("the box being used") << true;
+}
+
+void TestSpeedBox::theWheelTurnsTheSpeedOnlyWhenTheBoxHasTheFocus()
+{
+    QFETCH(bool, focused);
+    FormFixture f;
+    QVERIFY(showWindow(f));
+    QVERIFY(QTest::qWaitForWindowActive(&f.form->window()));
+    ui::ComboBox *box = speedBox(f);
+    box->setCurrentIndex(box->findText("20"));
+    if (focused) {
+        box->lineEdit()->setFocus();
+    }
+    // The toolkit gives the focus to a box under a turning wheel only if it asks for that.
+    QVERIFY((box->focusPolicy() & Qt::WheelFocus) != Qt::WheelFocus);
+    QCOMPARE(box->hasFocus(), focused);
+    turnWheelOver(box, -1); // towards the user: the next entry, 40
+    QCOMPARE(box->hasFocus(), focused);
+    QCOMPARE(box->completedText(), QString(focused ? "40" : "20"));
+}
+
+void TestSpeedBox::theMenusOfTheTextBoxesAreInJapanese()
+{
+    FormFixture f;
+    const QRegularExpression japanese("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]");
+    const QRegularExpression latinWord("[A-Za-z]{2,}");
+    for (QLineEdit *field :
+         {static_cast<QLineEdit *>(f.c().text1), static_cast<QLineEdit *>(f.c().text2),
+          static_cast<QLineEdit *>(f.c().text3), f.c().combo1->lineEdit()}) {
+        const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+        int entries = 0;
+        for (const QAction *action : menu->actions()) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            ++entries;
+            // The shortcut after the tab and the accelerator in brackets stay as they are.
+            QString name = action->text().section(QLatin1Char('\t'), 0, 0);
+            name.remove(QRegularExpression("\\(&.\\)"));
+            QVERIFY2(japanese.match(name).hasMatch() && !latinWord.match(name).hasMatch(),
+                     qPrintable(action->text()));
+        }
+        QVERIFY(entries >= 7); // undo, redo, cut, copy, paste, delete, select all
+    }
+}
+
+QTEST_MAIN(TestSpeedBox)
+#include "tst_speedbox.moc"
