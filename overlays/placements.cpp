@@ -126,10 +126,12 @@ void Placements::parkTimeValue() const
 {
     c_.text2->setTop(8);
     c_.text2->setLeft(568);
+    c_.text2->setText("0.0");
 }
 
 void Placements::parkGapValue() const
 {
     c_.text3->setTop(15);
     c_.text3->setLeft(648);
+    c_.text3->setText("000");
 }

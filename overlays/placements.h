@@ -24,6 +24,7 @@ public:
     void parkQLines() const;
     void parkGapSegment() const;
     void parkTimeCursor() const;
+    // The value boxes rest with their initial texts, so that no stale value stays on show.
     void parkTimeValue() const;
     void parkGapValue() const;
 

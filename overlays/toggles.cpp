@@ -99,7 +99,6 @@ void Toggles::check4() const
 {
     if (!ticked(4)) {
         place_.parkTimeValue();
-        c_.text2->setText("0.0");
         return;
     }
     if (followsScreen(0)) {
@@ -111,7 +110,6 @@ void Toggles::check6() const
 {
     if (!ticked(6)) {
         place_.parkGapValue();
-        c_.text3->setText("000");
         return;
     }
     if (!hasLeft(1)) {

@@ -20,7 +20,7 @@ private slots:
     void initTestCase() { FormFixture::setUpApplication(); }
     void resetTwiceLeavesWhatResetOnceLeaves();
     void resetRestoresTheRestPositions();
-    void resetKeepsTicksSpeedAndValueTexts();
+    void resetKeepsTicksAndSpeedAndRestoresValueTexts();
     void resetSelectsTheThinRedPenWhateverWasChosen_data();
     void resetSelectsTheThinRedPenWhateverWasChosen();
     void resetLeavesTheCounterAtFive();
@@ -95,7 +95,7 @@ void TestReset::resetRestoresTheRestPositions()
     QCOMPARE(c.text3->pos(), QPoint(648, 15));
 }
 
-void TestReset::resetKeepsTicksSpeedAndValueTexts()
+void TestReset::resetKeepsTicksAndSpeedAndRestoresValueTexts()
 {
     FormFixture f;
     const FormControls &c = f.c();
@@ -106,8 +106,9 @@ void TestReset::resetKeepsTicksSpeedAndValueTexts()
     f.form->reset();
     QCOMPARE(c.check[5]->value(), 1);
     QCOMPARE(c.combo1->currentText(), QString("05"));
-    QCOMPARE(c.text2->text(), QString(" 40.0"));
-    QCOMPARE(c.text3->text(), QString(" 800"));
+    // The value boxes are overlays too: at rest they show their initial texts, not a stale value.
+    QCOMPARE(c.text2->text(), QString("0.0"));
+    QCOMPARE(c.text3->text(), QString("000"));
 }
 
 void TestReset::resetSelectsTheThinRedPenWhateverWasChosen_data()

@@ -155,20 +155,16 @@ void TestToggles::clearingTheValueBoxesWritesTheirRestTexts()
         clickBox(c, box);
     }
     c.command[2]->click();
-    c.command[3]->click();
 
-    // The reset parks the value boxes but leaves what the run wrote in them.
-    Overlays expected = Overlays::atRest();
-    expected.text2 = " 53.3";
-    expected.text3 = " 800";
-    QCOMPARE(Overlays::of(c), expected);
-
+    // Clearing a box parks its value box with its initial text, whatever the run wrote in it.
+    const Overlays rest = Overlays::atRest();
     clickBox(c, 4);
-    expected.text2 = "0.0";
-    QCOMPARE(Overlays::of(c), expected);
+    QCOMPARE(c.text2->text(), rest.text2);
+    QCOMPARE(QPointF(c.text2->left(), c.text2->top()), rest.text2At);
+    QCOMPARE(c.text3->text(), QString(" 800"));
     clickBox(c, 6);
-    expected.text3 = "000";
-    QCOMPARE(Overlays::of(c), expected);
+    QCOMPARE(c.text3->text(), rest.text3);
+    QCOMPARE(QPointF(c.text3->left(), c.text3->top()), rest.text3At);
 }
 
 void TestToggles::tickingShowsTheOverlayOfTheMomentOnScreen_data()
