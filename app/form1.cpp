@@ -18,6 +18,9 @@ namespace
 {
 
 constexpr int kGridGrey = 7;
+constexpr int kGridCell = 50;
+constexpr int kGridRight = 720;
+constexpr int kGridTop = 53;
 constexpr float kMetreLabelsInkEnd = 66;
 
 } // namespace
@@ -139,23 +142,30 @@ void Form1::drawGraphGrid()
     ui::PictureBox &g = *controls_.gamen;
     std::int16_t &stepY = state_.stepY;
     const QColor grey = ui::qbColor(kGridGrey);
+    // The origin (0 minutes, 0 m) where the walk model puts the start; a cell is 5 minutes
+    // wide and 400 m high. The axes lie one pixel outside the first grid lines.
+    const int x0 = walk::kGraphOriginX;
+    const int y0 = int(walk::graphY(walk::kStartStep));
     g.cls();
     g.setDrawWidth(2);
     for (stepY = 0; stepY <= 9; ++stepY) {
-        g.line(QPointF(69, 504 - 50 * stepY), QPointF(720, 504 - 50 * stepY), grey);
+        g.line(QPointF(x0 - 1, y0 - kGridCell * stepY), QPointF(kGridRight, y0 - kGridCell * stepY),
+               grey);
     }
-    g.line(QPointF(69, 505), QPointF(720, 505), grey);
+    g.line(QPointF(x0 - 1, y0 + 1), QPointF(kGridRight, y0 + 1), grey);
     for (stepY = 0; stepY <= 13; ++stepY) {
-        g.line(QPointF(70 + 50 * stepY, 504), QPointF(70 + 50 * stepY, 53), grey);
+        g.line(QPointF(x0 + kGridCell * stepY, y0), QPointF(x0 + kGridCell * stepY, kGridTop),
+               grey);
     }
-    g.line(QPointF(69, 505), QPointF(69, 53), grey);
+    g.line(QPointF(x0 - 1, y0 + 1), QPointF(x0 - 1, kGridTop), grey);
 
     // The substitute face is wider than the blank-spaced single string assumes, so each number
     // is centred under its own grid line.
     g.setFontSize(21);
     for (int minutes = 10; minutes <= 60; minutes += 10) {
         const QString number = QString::number(minutes);
-        g.setCurrentX(float(70 + 10 * minutes) - g.textWidth(number) / 2);
+        g.setCurrentX(float(walk::graphX(walk::kStartStep - 10 * minutes)) -
+                      g.textWidth(number) / 2);
         g.setCurrentY(510);
         g.print(number);
     }

@@ -232,6 +232,33 @@ constexpr std::array kForm1 = std::to_array<ControlDesign>({
 });
 // clang-format on
 
+// clang-format off
+constexpr std::array kRestPlaces = {
+    RestPlace{"Line3", 0, {432, 88, 456, 88}},
+    RestPlace{"Line3", 1, {425, 32, 448, 32}}, // 1 px right of its design place
+    RestPlace{"Line4", 0, {468, 88, 488, 88}}, // 4 px right of its design place
+    RestPlace{"Line4", 1, {456, 32, 480, 32}},
+    RestPlace{"Line5", -1, {488, 32, 512, 32}},
+    RestPlace{"Line6", -1, {520, 32, 544, 32}},
+    RestPlace{"Text2", -1, {}, {568, 8}},
+    RestPlace{"Text3", -1, {}, {648, 15}},     // 7 px below its design place
+};
+// clang-format on
+
+// The row of a table by name and index; a name the table lacks is a programming error.
+template <typename Row, std::size_t size>
+const Row &row(const std::array<Row, size> &table, std::string_view name, int index)
+{
+    for (const Row &r : table) {
+        if (r.name == name && r.index == index) {
+            return r;
+        }
+    }
+    std::fprintf(stderr, "The layout has no control %.*s(%d).\n", int(name.size()), name.data(),
+                 index);
+    std::abort();
+}
+
 } // namespace
 
 std::span<const ControlDesign> form1Layout()
@@ -241,14 +268,12 @@ std::span<const ControlDesign> form1Layout()
 
 const ControlDesign &design(std::string_view name, int index)
 {
-    for (const ControlDesign &control : kForm1) {
-        if (control.name == name && control.index == index) {
-            return control;
-        }
-    }
-    std::fprintf(stderr, "The layout has no control %.*s(%d).\n", int(name.size()), name.data(),
-                 index);
-    std::abort();
+    return row(kForm1, name, index);
+}
+
+const RestPlace &restPlace(std::string_view name, int index)
+{
+    return row(kRestPlaces, name, index);
 }
 
 Point gamenClientOrigin()

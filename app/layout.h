@@ -60,6 +60,11 @@ struct Segment {
     double y2 = 0;
 };
 
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
 struct Font {
     double points = 12;
     bool bold = false;
@@ -105,11 +110,18 @@ inline constexpr int kForm1Height = 687;
 inline constexpr std::uint32_t kForm1BackColor = 0x00C0FFC0;
 inline constexpr int kGamenBorder = 2;
 
-struct Point {
-    double x = 0;
-    double y = 0;
-};
 // Where gamen's client area, inside its sunken border, starts on the form.
 Point gamenClientOrigin();
+
+// Where the reset rests an overlay while it is not in use: a line's segment, a text box's
+// left and top. Mostly the design places; Line3(1), Line4(0) and Text3 rest a little apart.
+struct RestPlace {
+    const char *name = "";
+    int index = -1;
+    Segment segment{};
+    Point at{};
+};
+// The rest place of one overlay; there is no overlay of another name.
+const RestPlace &restPlace(std::string_view name, int index = -1);
 
 } // namespace layout

@@ -14,12 +14,26 @@ namespace
 constexpr int kTimeValueLeftOfCursor = 30;
 constexpr int kGapValueRightOfSegment = 5;
 
-void setLine(ui::LineControl *line, float x1, float x2, float y1, float y2)
+void setLine(ui::LineControl *line, float x1, float y1, float x2, float y2)
 {
     line->setX1(x1);
     line->setX2(x2);
     line->setY1(y1);
     line->setY2(y2);
+}
+
+void rest(ui::LineControl *line, const char *name, int index = -1)
+{
+    const layout::Segment &s = layout::restPlace(name, index).segment;
+    setLine(line, float(s.x1), float(s.y1), float(s.x2), float(s.y2));
+}
+
+void rest(ui::TextBox *box, const char *name, const char *text)
+{
+    const layout::Point &at = layout::restPlace(name).at;
+    box->setTop(float(at.y));
+    box->setLeft(float(at.x));
+    box->setText(text);
 }
 
 float qTopF(int stepY)
@@ -38,12 +52,9 @@ float gamenLeftOnForm()
 void projection(ui::LineControl &form, ui::LineControl &graph, const ui::Shape &marker, float formY,
                 double markerTop, int stepY)
 {
-    form.setX1(marker.left() - 10.0f);
-    form.setX2(gamenLeftOnForm());
-    form.setY1(formY);
-    form.setY2(formY);
+    setLine(&form, marker.left() - 10.0f, formY, gamenLeftOnForm(), formY);
     const float y = float(walk::projectionY(markerTop));
-    setLine(&graph, 0, float(walk::graphX(stepY)), y, y);
+    setLine(&graph, 0, y, float(walk::graphX(stepY)), y);
 }
 
 } // namespace
@@ -71,18 +82,15 @@ void Placements::qLines(int stepY) const
 
 void Placements::gapSegment(int stepY) const
 {
-    ui::LineControl &gap = *c_.line5;
     const float x = float(walk::graphX(stepY));
-    gap.setX1(x);
-    gap.setY1(float(walk::projectionY(stepY)));
-    gap.setX2(x);
-    gap.setY2(float(walk::projectionY(walk::qTop(stepY))));
+    setLine(c_.line5, x, float(walk::projectionY(stepY)), x,
+            float(walk::projectionY(walk::qTop(stepY))));
 }
 
 void Placements::timeCursor(int stepY) const
 {
     const float x = float(walk::graphX(stepY));
-    setLine(c_.line6, x, x, 55, 503);
+    setLine(c_.line6, x, 55, x, 503);
 }
 
 void Placements::timeValue(const std::string &label, int stepY) const
@@ -102,36 +110,32 @@ void Placements::gapValue(const std::string &label, int stepY) const
 
 void Placements::parkPLines() const
 {
-    setLine(c_.line3[0], 432, 456, 88, 88);
-    setLine(c_.line3[1], 425, 448, 32, 32);
+    rest(c_.line3[0], "Line3", 0);
+    rest(c_.line3[1], "Line3", 1);
 }
 
 void Placements::parkQLines() const
 {
-    setLine(c_.line4[0], 468, 488, 88, 88);
-    setLine(c_.line4[1], 456, 480, 32, 32);
+    rest(c_.line4[0], "Line4", 0);
+    rest(c_.line4[1], "Line4", 1);
 }
 
 void Placements::parkGapSegment() const
 {
-    setLine(c_.line5, 488, 512, 32, 32);
+    rest(c_.line5, "Line5");
 }
 
 void Placements::parkTimeCursor() const
 {
-    setLine(c_.line6, 520, 544, 32, 32);
+    rest(c_.line6, "Line6");
 }
 
 void Placements::parkTimeValue() const
 {
-    c_.text2->setTop(8);
-    c_.text2->setLeft(568);
-    c_.text2->setText("0.0");
+    rest(c_.text2, "Text2", "0.0");
 }
 
 void Placements::parkGapValue() const
 {
-    c_.text3->setTop(15);
-    c_.text3->setLeft(648);
-    c_.text3->setText("000");
+    rest(c_.text3, "Text3", "000");
 }
