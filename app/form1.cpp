@@ -84,7 +84,7 @@ void Form1::connectHandlers()
         {1, &RunDriver::runAutomaticP}, {2, &RunDriver::runAutomaticPQ},
         {4, &RunDriver::runManualP}, {5, &RunDriver::runManualPQ}, {6, &RunDriver::next}}};
     // Check5 has no handler: it only decides whether later steps draw dots.
-    const std::array<std::pair<int, void (Toggles::*)() const>, 5> toggleBoxes = {{
+    const std::array<std::pair<int, void (Toggles::*)()>, 5> toggleBoxes = {{
         {1, &Toggles::check1}, {2, &Toggles::check2}, {3, &Toggles::check3},
         {4, &Toggles::check4}, {6, &Toggles::check6}}};
     // clang-format on

@@ -26,7 +26,7 @@ double Toggles::text1Value() const
     return walk::TextToNumber(c_.text1->text().toStdString());
 }
 
-void Toggles::fortyMinuteCorrection() const
+void Toggles::fortyMinuteCorrection()
 {
     // A one-walker run leaves the counter one step past P's arrival while the screen shows it.
     if (text1Value() == walk::kPArrivalMinutes) {
@@ -34,7 +34,7 @@ void Toggles::fortyMinuteCorrection() const
     }
 }
 
-bool Toggles::followsScreen(int walker) const
+bool Toggles::followsScreen(int walker)
 {
     if (!hasLeft(walker)) {
         return false;
@@ -62,7 +62,7 @@ int Toggles::qStep() const
     return qAloneAfterPArrived() ? std::max<int>(state_.stepY, kQLastStep) : state_.stepY;
 }
 
-void Toggles::check1() const
+void Toggles::check1()
 {
     if (!ticked(1)) {
         place_.parkPLines();
@@ -77,7 +77,7 @@ void Toggles::check1() const
     }
 }
 
-void Toggles::check2() const
+void Toggles::check2()
 {
     if (!ticked(2)) {
         place_.parkGapSegment();
@@ -86,7 +86,7 @@ void Toggles::check2() const
     }
 }
 
-void Toggles::check3() const
+void Toggles::check3()
 {
     if (!ticked(3)) {
         place_.parkTimeCursor();
@@ -95,7 +95,7 @@ void Toggles::check3() const
     }
 }
 
-void Toggles::check4() const
+void Toggles::check4()
 {
     if (!ticked(4)) {
         place_.parkTimeValue();
@@ -106,7 +106,7 @@ void Toggles::check4() const
     }
 }
 
-void Toggles::check6() const
+void Toggles::check6()
 {
     if (!ticked(6)) {
         place_.parkGapValue();

@@ -12,19 +12,19 @@ public:
     {
     }
 
-    void check1() const;
-    void check2() const;
-    void check3() const;
-    void check4() const;
-    void check6() const;
+    void check1();
+    void check2();
+    void check3();
+    void check4();
+    void check6();
 
 private:
     bool ticked(int check) const;
     bool hasLeft(int walker) const;
     double text1Value() const;
-    void fortyMinuteCorrection() const;
+    void fortyMinuteCorrection();
     // Whether the walker has left the start, so that its overlay follows the step on screen.
-    bool followsScreen(int walker) const;
+    bool followsScreen(int walker);
     bool qAloneAfterPArrived() const;
     int pStep() const;
     int qStep() const;
