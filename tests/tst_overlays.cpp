@@ -109,40 +109,63 @@ int colourRunThrough(const QImage &image, QPoint at, bool horizontal, QColor col
 void TestOverlays::eachStepPlacesTheTickedOverlays_data()
 {
     QTest::addColumn<int>("command");
+    QTest::addColumn<QList<int>>("boxes");
     QTest::addColumn<int>("phase");
     QTest::addColumn<int>("stepY");
     QTest::addColumn<QString>("label");
     QTest::addColumn<Overlays>("expected");
 
     using expected::Piece;
-    QTest::newRow("P and Q, first step") << 2 << 1 << 600 << " 0.0" << expected::atStart();
-    QTest::newRow("P and Q, 5.0 minutes") << 2 << 1 << 550 << " 5.0" << expected::atFiveMinutes();
+    const QList<int> all = {1, 2, 3, 4, 5, 6};
+    QTest::newRow("P and Q, first step") << 2 << all << 1 << 600 << " 0.0" << expected::atStart();
+    QTest::newRow("P and Q, 5.0 minutes")
+        << 2 << all << 1 << 550 << " 5.0" << expected::atFiveMinutes();
     QTest::newRow("P and Q, P arrives at 40.0")
-        << 2 << 1 << 200 << " 40.0" << expected::atPArrival();
+        << 2 << all << 1 << 200 << " 40.0" << expected::atPArrival();
     QTest::newRow("P and Q, 40.0 again as Q walks on alone")
-        << 2 << 2 << 200 << " 40.0" << expected::atPArrival();
+        << 2 << all << 2 << 200 << " 40.0" << expected::atPArrival();
     // P's lines, the gap and its value keep the arrival; Q and the time go on.
     QTest::newRow("P and Q, 48.0 as Q walks on alone")
-        << 2 << 2 << 120 << " 48.0" << expected::whileQWalksOnAlone();
-    QTest::newRow("P and Q, last step") << 2 << 2 << 67 << " 53.3" << expected::atQLastStep();
+        << 2 << all << 2 << 120 << " 48.0" << expected::whileQWalksOnAlone();
+    QTest::newRow("P and Q, last step")
+        << 2 << all << 2 << 67 << " 53.3" << expected::atQLastStep();
+    // One box at a time: each piece follows its own box and no other, both walkers on their way
+    // and Q walking on alone.
+    const auto alone = [](const char *name, int box, std::initializer_list<Piece> pieces) {
+        QTest::addRow("P and Q, 5.0, only %s", name)
+            << 2 << QList<int>{box} << 1 << 550 << " 5.0"
+            << expected::only(expected::atFiveMinutes(), pieces);
+        QTest::addRow("P and Q, 48.0, only %s", name)
+            << 2 << QList<int>{box} << 2 << 120 << " 48.0"
+            << expected::only(expected::whileQWalksOnAlone(), pieces);
+    };
+    alone("位置", 1, {Piece::PLines, Piece::QLines});
+    alone("２人の差", 2, {Piece::GapSegment});
+    alone("時間", 3, {Piece::TimeCursor});
+    alone("値（時間）", 4, {Piece::TimeValue});
+    alone("グラフ", 5, {});
+    alone("値（２人の差）", 6, {Piece::GapValue});
     // Alone, P has no Q lines, gap segment or gap value to move: they stay parked.
     const auto pAlone = {Piece::PLines, Piece::TimeCursor, Piece::TimeValue};
     QTest::newRow("P alone, 5.0 minutes")
-        << 1 << 1 << 550 << " 5.0" << expected::only(expected::atFiveMinutes(), pAlone);
+        << 1 << all << 1 << 550 << " 5.0" << expected::only(expected::atFiveMinutes(), pAlone);
     QTest::newRow("P alone, arrival")
-        << 1 << 1 << 200 << " 40.0" << expected::only(expected::atPArrival(), pAlone);
+        << 1 << all << 1 << 200 << " 40.0" << expected::only(expected::atPArrival(), pAlone);
 }
 
 void TestOverlays::eachStepPlacesTheTickedOverlays()
 {
     QFETCH(int, command);
+    QFETCH(QList<int>, boxes);
     QFETCH(int, phase);
     QFETCH(int, stepY);
     QFETCH(QString, label);
     QFETCH(Overlays, expected);
 
     FormFixture f;
-    tickAll(f.c());
+    for (int box : boxes) {
+        f.c().check[std::size_t(box)]->click();
+    }
     std::optional<Overlays> seen;
     QString seenLabel;
     int seenStepY = 0;
