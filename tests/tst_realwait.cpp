@@ -26,6 +26,7 @@ private slots:
     void realWaitsKeepThePaceAndSleep();
     void nonPositiveWaitReturnsAtOnceWithoutHandlingEvents_data();
     void nonPositiveWaitReturnsAtOnceWithoutHandlingEvents();
+    void aPausePointHandlesEventsEvenWhenReleasedAtOnce();
     void endingTheWindowDuringALongWaitReturnsAtOnce_data();
     void endingTheWindowDuringALongWaitReturnsAtOnce();
 
@@ -193,6 +194,24 @@ void TestRealWait::nonPositiveWaitReturnsAtOnceWithoutHandlingEvents()
     QVERIFY(!handled);
     // Generous, so that a loaded machine cannot fail it; not handling the event is the real proof.
     QVERIFY2(wall < 5'000'000, qPrintable(QString("returned after %1 ns").arg(wall)));
+}
+
+// At speed "0" no step waits; the first step is a pause point that the reset's flag releases at
+// once, yet the window handles what is pending there, before the run walks on to its stop at 5.0.
+void TestRealWait::aPausePointHandlesEventsEvenWhenReleasedAtOnce()
+{
+    Form1 form(clock_, pump_);
+    form.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window()));
+    const FormControls &c = form.controls();
+    c.combo1->setEditText("0");
+    QString handledAt;
+    QTimer::singleShot(0, &form.window(), [&] {
+        handledAt = c.text1->text();
+        c.end->click();
+    });
+    c.command[4]->click();
+    QCOMPARE(handledAt, QString(" 0.0"));
 }
 
 void TestRealWait::endingTheWindowDuringALongWaitReturnsAtOnce_data()
