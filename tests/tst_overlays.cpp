@@ -12,6 +12,7 @@
 #include "ui/textbox.h"
 
 #include <QComboBox>
+#include <QPainter>
 #include <QtTest>
 
 // The overlays that a run keeps up to date at every step while their boxes are ticked.
@@ -32,6 +33,8 @@ private slots:
     void theThickEraserChosenDuringARunWidensTheFollowingDots();
     void dotsAreFilledOnceARunSaysSo_data();
     void dotsAreFilledOnceARunSaysSo();
+    void dotsAreSolidDiscsAsWideAsTheirOutline_data();
+    void dotsAreSolidDiscsAsWideAsTheirOutline();
     void eachOverlayLineIsDrawnThreePixelsWide_data();
     void eachOverlayLineIsDrawnThreePixelsWide();
 };
@@ -389,6 +392,53 @@ void TestOverlays::dotsAreFilledOnceARunSaysSo()
     // Nothing sets it back, not even the reset.
     f.c().command[3]->click();
     QCOMPARE(f.c().gamen->fillStyle(), fillStyle);
+}
+
+void TestOverlays::dotsAreSolidDiscsAsWideAsTheirOutline_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("fillStyle");
+    // The thin pen's width, which the dots have after every reset, and the erasers' widths.
+    for (const int width : {3, 15, 25}) {
+        for (const qreal scale : {1.0, 1.5, 2.0}) {
+            for (const int fill : {int(ui::PictureBox::Solid), int(ui::PictureBox::Transparent)}) {
+                QTest::addRow("%d px, scale %g, %s", width, scale,
+                              fill == ui::PictureBox::Solid ? "solid" : "open")
+                    << width << scale << fill;
+            }
+        }
+    }
+}
+
+// A dot's outline is wider than the dot itself: whatever the fill, the teacher sees a black disc
+// as wide as the outline, at design size and enlarged alike. Q's dots stand at quarter pixels.
+void TestOverlays::dotsAreSolidDiscsAsWideAsTheirOutline()
+{
+    QFETCH(int, width);
+    QFETCH(qreal, scale);
+    QFETCH(int, fillStyle);
+    const QSize size(40, 30);
+    ui::PictureBox box(nullptr, size, Qt::white);
+    box.setDisplayScale(scale);
+    box.setDrawWidth(width);
+    box.setFillStyle(fillStyle);
+    for (const QPointF centre : {QPointF(20, 15), QPointF(20, 15.25), QPointF(20, 15.5)}) {
+        box.cls();
+        box.circle(centre, 1);
+        QImage disc(box.image().size(), box.image().format());
+        disc.setDevicePixelRatio(box.image().devicePixelRatio());
+        disc.fill(Qt::white);
+        {
+            QPainter painter(&disc);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::black);
+            const qreal reach = 1 + width / 2.0;
+            painter.drawEllipse(centre, reach, reach);
+        }
+        QVERIFY2(box.image() == disc,
+                 qPrintable(QString("dot at %1,%2").arg(centre.x()).arg(centre.y())));
+    }
 }
 
 void TestOverlays::eachOverlayLineIsDrawnThreePixelsWide_data()
