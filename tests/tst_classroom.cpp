@@ -35,6 +35,7 @@ private slots:
 void TestClassroom::presenterKeysPressNextOnlyInAManualRun_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<When>("when");
     QTest::addColumn<bool>("presses");
@@ -44,6 +45,7 @@ void TestClassroom::presenterKeysPressNextOnlyInAManualRun_data()
         Qt::Key key;
         const char *focus;
         bool presses;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     };
     const Row rows[] = {
         {"Page Down", Qt::Key_PageDown, "gamen", true},
@@ -54,23 +56,30 @@ void TestClassroom::presenterKeysPressNextOnlyInAManualRun_data()
         {"Down typing in the speed box", Qt::Key_Down, "Combo1", false},
         {"Left", Qt::Key_Left, "gamen", false},
         {"Space on gamen", Qt::Key_Space, "gamen", false},
+        // The clicker's key comes alone; held with another key it means something else.
+        {"Page Down on the keypad", Qt::Key_PageDown, "gamen", true, Qt::KeypadModifier},
+        {"Shift+Page Down", Qt::Key_PageDown, "gamen", false, Qt::ShiftModifier},
+        {"Ctrl+Right", Qt::Key_Right, "gamen", false, Qt::ControlModifier},
     };
     // During the delay "次" is enabled as well, and a press there releases the coming pause.
     for (const Row &row : rows) {
         QTest::addRow("%s in the pause at 5.0", row.name)
-            << int(row.key) << row.focus << When::InThePauseAtFiveMinutes << row.presses;
+            << int(row.key) << int(row.modifiers) << row.focus << When::InThePauseAtFiveMinutes
+            << row.presses;
         QTest::addRow("%s in the 5.0 step's delay", row.name)
-            << int(row.key) << row.focus << When::InTheDelayOfTheFiveMinuteStep << row.presses;
+            << int(row.key) << int(row.modifiers) << row.focus
+            << When::InTheDelayOfTheFiveMinuteStep << row.presses;
     }
     QTest::newRow("Page Down outside a run")
-        << int(Qt::Key_PageDown) << "gamen" << When::OutsideARun << false;
+        << int(Qt::Key_PageDown) << int(Qt::NoModifier) << "gamen" << When::OutsideARun << false;
     QTest::newRow("Right outside a run")
-        << int(Qt::Key_Right) << "gamen" << When::OutsideARun << false;
+        << int(Qt::Key_Right) << int(Qt::NoModifier) << "gamen" << When::OutsideARun << false;
 }
 
 void TestClassroom::presenterKeysPressNextOnlyInAManualRun()
 {
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(QString, focus);
     QFETCH(When, when);
     QFETCH(bool, presses);
@@ -86,7 +95,7 @@ void TestClassroom::presenterKeysPressNextOnlyInAManualRun()
     int nextClicks = 0;
     QObject::connect(f.c().command[6], &QPushButton::clicked, [&] { ++nextClicks; });
     if (when == When::OutsideARun) {
-        QTest::keyClick(focused, Qt::Key(key));
+        QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(nextClicks, 0);
         return;
     }
@@ -102,7 +111,8 @@ void TestClassroom::presenterKeysPressNextOnlyInAManualRun()
             const bool now = when == When::InThePauseAtFiveMinutes ? atFive && inPause : atFive;
             if (now) {
                 keyAt = f.c().text1->text();
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                                Qt::KeyboardModifiers(modifiers));
             }
             return;
         }

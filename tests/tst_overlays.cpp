@@ -12,6 +12,7 @@
 #include "ui/textbox.h"
 
 #include <QComboBox>
+#include <QPainter>
 #include <QtTest>
 
 // The overlays that a run keeps up to date at every step while their boxes are ticked.
@@ -32,6 +33,8 @@ private slots:
     void theThickEraserChosenDuringARunWidensTheFollowingDots();
     void dotsAreFilledOnceARunSaysSo_data();
     void dotsAreFilledOnceARunSaysSo();
+    void dotsAreSolidDiscsAsWideAsTheirOutline_data();
+    void dotsAreSolidDiscsAsWideAsTheirOutline();
     void eachOverlayLineIsDrawnThreePixelsWide_data();
     void eachOverlayLineIsDrawnThreePixelsWide();
 };
@@ -109,40 +112,63 @@ int colourRunThrough(const QImage &image, QPoint at, bool horizontal, QColor col
 void TestOverlays::eachStepPlacesTheTickedOverlays_data()
 {
     QTest::addColumn<int>("command");
+    QTest::addColumn<QList<int>>("boxes");
     QTest::addColumn<int>("phase");
     QTest::addColumn<int>("stepY");
     QTest::addColumn<QString>("label");
     QTest::addColumn<Overlays>("expected");
 
     using expected::Piece;
-    QTest::newRow("P and Q, first step") << 2 << 1 << 600 << " 0.0" << expected::atStart();
-    QTest::newRow("P and Q, 5.0 minutes") << 2 << 1 << 550 << " 5.0" << expected::atFiveMinutes();
+    const QList<int> all = {1, 2, 3, 4, 5, 6};
+    QTest::newRow("P and Q, first step") << 2 << all << 1 << 600 << " 0.0" << expected::atStart();
+    QTest::newRow("P and Q, 5.0 minutes")
+        << 2 << all << 1 << 550 << " 5.0" << expected::atFiveMinutes();
     QTest::newRow("P and Q, P arrives at 40.0")
-        << 2 << 1 << 200 << " 40.0" << expected::atPArrival();
+        << 2 << all << 1 << 200 << " 40.0" << expected::atPArrival();
     QTest::newRow("P and Q, 40.0 again as Q walks on alone")
-        << 2 << 2 << 200 << " 40.0" << expected::atPArrival();
+        << 2 << all << 2 << 200 << " 40.0" << expected::atPArrival();
     // P's lines, the gap and its value keep the arrival; Q and the time go on.
     QTest::newRow("P and Q, 48.0 as Q walks on alone")
-        << 2 << 2 << 120 << " 48.0" << expected::whileQWalksOnAlone();
-    QTest::newRow("P and Q, last step") << 2 << 2 << 67 << " 53.3" << expected::atQLastStep();
+        << 2 << all << 2 << 120 << " 48.0" << expected::whileQWalksOnAlone();
+    QTest::newRow("P and Q, last step")
+        << 2 << all << 2 << 67 << " 53.3" << expected::atQLastStep();
+    // One box at a time: each piece follows its own box and no other, both walkers on their way
+    // and Q walking on alone.
+    const auto alone = [](const char *name, int box, std::initializer_list<Piece> pieces) {
+        QTest::addRow("P and Q, 5.0, only %s", name)
+            << 2 << QList<int>{box} << 1 << 550 << " 5.0"
+            << expected::only(expected::atFiveMinutes(), pieces);
+        QTest::addRow("P and Q, 48.0, only %s", name)
+            << 2 << QList<int>{box} << 2 << 120 << " 48.0"
+            << expected::only(expected::whileQWalksOnAlone(), pieces);
+    };
+    alone("位置", 1, {Piece::PLines, Piece::QLines});
+    alone("２人の差", 2, {Piece::GapSegment});
+    alone("時間", 3, {Piece::TimeCursor});
+    alone("値（時間）", 4, {Piece::TimeValue});
+    alone("グラフ", 5, {});
+    alone("値（２人の差）", 6, {Piece::GapValue});
     // Alone, P has no Q lines, gap segment or gap value to move: they stay parked.
     const auto pAlone = {Piece::PLines, Piece::TimeCursor, Piece::TimeValue};
     QTest::newRow("P alone, 5.0 minutes")
-        << 1 << 1 << 550 << " 5.0" << expected::only(expected::atFiveMinutes(), pAlone);
+        << 1 << all << 1 << 550 << " 5.0" << expected::only(expected::atFiveMinutes(), pAlone);
     QTest::newRow("P alone, arrival")
-        << 1 << 1 << 200 << " 40.0" << expected::only(expected::atPArrival(), pAlone);
+        << 1 << all << 1 << 200 << " 40.0" << expected::only(expected::atPArrival(), pAlone);
 }
 
 void TestOverlays::eachStepPlacesTheTickedOverlays()
 {
     QFETCH(int, command);
+    QFETCH(QList<int>, boxes);
     QFETCH(int, phase);
     QFETCH(int, stepY);
     QFETCH(QString, label);
     QFETCH(Overlays, expected);
 
     FormFixture f;
-    tickAll(f.c());
+    for (int box : boxes) {
+        f.c().check[std::size_t(box)]->click();
+    }
     std::optional<Overlays> seen;
     QString seenLabel;
     int seenStepY = 0;
@@ -366,6 +392,53 @@ void TestOverlays::dotsAreFilledOnceARunSaysSo()
     // Nothing sets it back, not even the reset.
     f.c().command[3]->click();
     QCOMPARE(f.c().gamen->fillStyle(), fillStyle);
+}
+
+void TestOverlays::dotsAreSolidDiscsAsWideAsTheirOutline_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("fillStyle");
+    // The thin pen's width, which the dots have after every reset, and the erasers' widths.
+    for (const int width : {3, 15, 25}) {
+        for (const qreal scale : {1.0, 1.5, 2.0}) {
+            for (const int fill : {int(ui::PictureBox::Solid), int(ui::PictureBox::Transparent)}) {
+                QTest::addRow("%d px, scale %g, %s", width, scale,
+                              fill == ui::PictureBox::Solid ? "solid" : "open")
+                    << width << scale << fill;
+            }
+        }
+    }
+}
+
+// A dot's outline is wider than the dot itself: whatever the fill, the teacher sees a black disc
+// as wide as the outline, at design size and enlarged alike. Q's dots stand at quarter pixels.
+void TestOverlays::dotsAreSolidDiscsAsWideAsTheirOutline()
+{
+    QFETCH(int, width);
+    QFETCH(qreal, scale);
+    QFETCH(int, fillStyle);
+    const QSize size(40, 30);
+    ui::PictureBox box(nullptr, size, Qt::white);
+    box.setDisplayScale(scale);
+    box.setDrawWidth(width);
+    box.setFillStyle(fillStyle);
+    for (const QPointF centre : {QPointF(20, 15), QPointF(20, 15.25), QPointF(20, 15.5)}) {
+        box.cls();
+        box.circle(centre, 1);
+        QImage disc(box.image().size(), box.image().format());
+        disc.setDevicePixelRatio(box.image().devicePixelRatio());
+        disc.fill(Qt::white);
+        {
+            QPainter painter(&disc);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::black);
+            const qreal reach = 1 + width / 2.0;
+            painter.drawEllipse(centre, reach, reach);
+        }
+        QVERIFY2(box.image() == disc,
+                 qPrintable(QString("dot at %1,%2").arg(centre.x()).arg(centre.y())));
+    }
 }
 
 void TestOverlays::eachOverlayLineIsDrawnThreePixelsWide_data()

@@ -25,6 +25,8 @@ private slots:
     void theScreenShowsWhatAFreshPaintShows();
     void aStraightLineCoversThePixelsItsStrokeCovers_data();
     void aStraightLineCoversThePixelsItsStrokeCovers();
+    void eachDrawingRepaintsEveryPixelItChanges_data();
+    void eachDrawingRepaintsEveryPixelItChanges();
 };
 
 namespace
@@ -79,6 +81,22 @@ QString differences(const QImage &screen, const QImage &fresh)
         .arg(area.width())
         .arg(area.height());
 }
+
+// The regions a widget is asked to paint.
+class PaintedRegions : public QObject
+{
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent *>(event)->region();
+        }
+        return false;
+    }
+};
 
 void setAllBoxes(const FormControls &c, bool ticked)
 {
@@ -227,6 +245,78 @@ void TestRepaint::aStraightLineCoversThePixelsItsStrokeCovers()
         }
     }
     QCOMPARE(compared, 27 * 64);
+}
+
+void TestRepaint::eachDrawingRepaintsEveryPixelItChanges_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<qreal>("scale");
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+        for (const int width : {1, 2, 3, 6, 15, 25}) {
+            QTest::addRow("line %d px, scale %g", width, scale) << "line" << width << scale;
+            QTest::addRow("circle %d px, scale %g", width, scale) << "circle" << width << scale;
+        }
+        QTest::addRow("print, scale %g", scale) << "print" << 1 << scale;
+    }
+}
+
+// Drawn at every quarter of a pixel, each drawing's pixels, wherever its pen or its glyphs reach,
+// fall inside what it asks to be repainted; nothing else would bring them to the screen.
+void TestRepaint::eachDrawingRepaintsEveryPixelItChanges()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, width);
+    QFETCH(qreal, scale);
+    ui::PictureBox box(nullptr, QSize(160, 120), Qt::white);
+    box.setDisplayScale(scale);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCoreApplication::processEvents();
+    PaintedRegions regions;
+    box.installEventFilter(&regions);
+    box.setDrawWidth(width);
+    box.setFillStyle(ui::PictureBox::Solid);
+    int drawn = 0;
+    for (int dx = 0; dx < 4; ++dx) {
+        for (int dy = 0; dy < 4; ++dy) {
+            const QPointF at(60 + dx / 4.0, 50 + dy / 4.0);
+            box.cls();
+            QCoreApplication::processEvents();
+            const QImage before = box.image();
+            regions.painted = QRegion();
+            if (kind == "line") {
+                box.line(at, at + QPointF(23.5 - dy, 11.25 + dx), Qt::red);
+            } else if (kind == "circle") {
+                box.circle(at, 4);
+            } else {
+                box.setFontSize(21);
+                box.setCurrentX(float(at.x()));
+                box.setCurrentY(float(at.y()));
+                box.print("(分)Ｏ800");
+            }
+            QCoreApplication::processEvents();
+            const QImage after = box.image();
+            for (int y = 0; y < after.height(); ++y) {
+                for (int x = 0; x < after.width(); ++x) {
+                    if (after.pixel(x, y) == before.pixel(x, y)) {
+                        continue;
+                    }
+                    const QPoint logical(int(x / after.devicePixelRatio()),
+                                         int(y / after.devicePixelRatio()));
+                    QVERIFY2(regions.painted.contains(logical),
+                             qPrintable(QStringLiteral("drawn at (%1, %2): pixel %3,%4 changed "
+                                                       "outside the repainted area")
+                                            .arg(at.x())
+                                            .arg(at.y())
+                                            .arg(logical.x())
+                                            .arg(logical.y())));
+                    ++drawn;
+                }
+            }
+        }
+    }
+    QVERIFY(drawn > 0);
 }
 
 QTEST_MAIN(TestRepaint)

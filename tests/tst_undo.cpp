@@ -7,6 +7,7 @@
 #include "ui/picturebox.h"
 #include "ui/textbox.h"
 
+#include <QScreen>
 #include <QtTest>
 
 // Undo and redo of the teacher's strokes, back to the last reset; what the runs drew stays.
@@ -61,6 +62,24 @@ bool showAndActivate(FormFixture &f)
 {
     f.form->window().show();
     return QTest::qWaitForWindowActive(&f.form->window());
+}
+
+// What the screen shows of gamen once the pending repaints are done, and what a fresh paint of it
+// shows: undo and redo must not leave the old stroke on the screen.
+QImage shownOnScreen(ui::PictureBox &gamen)
+{
+    QCoreApplication::processEvents();
+    QWidget *window = gamen.window();
+    const QPoint at = gamen.mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), gamen.width(), gamen.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage paintedAfresh(ui::PictureBox &gamen)
+{
+    return gamen.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
@@ -134,6 +153,7 @@ void TestUndo::sequenceLeavesThePictureOfWhatRemains()
         perform(f, step);
     }
     const QImage result = f.c().gamen->image();
+    QCOMPARE(shownOnScreen(*f.c().gamen), paintedAfresh(*f.c().gamen));
     f.form->window().close();
 
     FormFixture reference;
