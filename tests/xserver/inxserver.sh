@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs a test program in a private X server of its own, for what the offscreen platform cannot
-# show: a popup list, which it cannot raise.
+# Runs a test in a private X server of its own: the shipped program's black-box scenarios, and
+# what the offscreen platform cannot show, such as a popup list, which it cannot raise.
 #
 #   inxserver.sh PROGRAM [ARGUMENT ...]
 set -u
