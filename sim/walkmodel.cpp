@@ -119,12 +119,10 @@ std::string NumberToText(double x)
             out += '.';
             out += d.digits.substr(1);
         }
+        // Only exponents of two digits or more come here, so none needs a leading zero.
         const int e = d.exponent;
         out += e < 0 ? "E-" : "E+";
-        const int absE = e < 0 ? -e : e;
-        if (absE < 10)
-            out += '0';
-        out += std::to_string(absE);
+        out += std::to_string(e < 0 ? -e : e);
         return out;
     }
 
