@@ -43,6 +43,10 @@ private slots:
     void strokesDrawnInFullScreenStayAtDesignSize();
     void runGoesOnWhileTheModeChanges();
     void switchingDuringAStrokeEndsIt();
+    void leavingDuringARunStartedInFullScreen_data();
+    void leavingDuringARunStartedInFullScreen();
+    void leavingDuringAStrokeInARun_data();
+    void leavingDuringAStrokeInARun();
     void closingTheFullScreenEndsTheProgram();
     void undoInFullScreenRedrawsOnlyWhatChanges_data() { screens(); }
     void undoInFullScreenRedrawsOnlyWhatChanges();
@@ -147,6 +151,93 @@ void drawSomething(FormFixture &f)
     emit gamen.mouseMove(1, 0, 480, 180);
     emit gamen.mouseUp(1, 0, 480, 180);
 }
+
+// What the teacher does after leaving full screen in the middle of a run.
+enum class Then { Nothing, Reset, RightPress, AnotherRun, ReleaseTheStop, EnterAgain };
+
+// A teacher who starts a run in full screen, by a click or by Space on the focused button,
+// leaves full screen by key while it runs, then does something at design size. Without full
+// screen the same teacher does the same at the same moments.
+struct Teacher {
+    FormFixture &f;
+    bool presents;
+    bool byKey;
+    Qt::Key leaveKey;
+    Then then;
+    int phase = 0;
+
+    // The way a real key or click comes: through the window system to the window shown.
+    QWindow *shown() const
+    {
+        return presentation(f).isActive() ? view(f).windowHandle()
+                                          : f.form->window().windowHandle();
+    }
+    void key(Qt::Key key) const { QTest::keyClick(shown(), key); }
+    void click(const QWidget *control, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        const QPointF centre(control->width() / 2.0, control->height() / 2.0);
+        const QPoint at = presentation(f).isActive()
+                              ? shownPixel(f, control, centre)
+                              : control->mapTo(&f.form->window(), centre.toPoint());
+        QTest::mouseMove(shown(), at);
+        QTest::mouseClick(shown(), button, {}, at);
+    }
+
+    void act(int pump)
+    {
+        const bool manual = then == Then::ReleaseTheStop;
+        if (phase == 0 && pump >= 20 && (!manual || f.pump.waitsWithoutDeadline())) {
+            phase = 1;
+            if (presents) {
+                key(leaveKey);
+            }
+        } else if (phase == 1 && manual) {
+            if (f.pump.waitsWithoutDeadline()) {
+                click(f.c().command[6]);
+            }
+        } else if (phase == 1 && pump >= 40) {
+            phase = 2;
+            switch (then) {
+            case Then::Reset:
+                click(f.c().command[3]);
+                break;
+            case Then::RightPress:
+                click(f.c().gamen, Qt::RightButton);
+                break;
+            case Then::AnotherRun:
+                click(f.c().command[2]);
+                break;
+            case Then::EnterAgain:
+                if (presents) {
+                    key(Qt::Key_F11);
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    void startRun()
+    {
+        ui::CommandButton *button = f.c().command[then == Then::ReleaseTheStop ? 4 : 1];
+        f.pump.onPump = [this](int pump) { act(pump); };
+        if (byKey) {
+            button->setFocus();
+        }
+        if (presents) {
+            QVERIFY(enterFullScreen(f));
+        }
+        if (byKey) {
+            key(Qt::Key_Space);
+        } else {
+            click(button);
+        }
+        f.pump.onPump = nullptr;
+        QVERIFY(!f.pump.exhausted());
+        QVERIFY(phase > 0);
+    }
+};
 
 } // namespace
 
@@ -461,6 +552,104 @@ void TestPresentation::switchingDuringAStrokeEndsIt()
     QTest::mouseMove(window, gamenAt + QPoint(400, 100));
     QTest::mouseMove(window, gamenAt + QPoint(420, 300));
     QCOMPARE(gamen->image(), afterLeaving);
+}
+
+void TestPresentation::leavingDuringARunStartedInFullScreen_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<int>("leaveKey");
+    QTest::addColumn<Then>("then");
+    const std::pair<const char *, Then> thens[] = {{"the run ends", Then::Nothing},
+                                                   {"初期画面", Then::Reset},
+                                                   {"a right press on gamen", Then::RightPress},
+                                                   {"another run", Then::AnotherRun},
+                                                   {"a manual stop released", Then::ReleaseTheStop},
+                                                   {"back into full screen", Then::EnterAgain}};
+    for (const bool byKey : {false, true}) {
+        for (const Qt::Key leaveKey : {Qt::Key_Escape, Qt::Key_F11}) {
+            for (const auto &[name, then] : thens) {
+                QTest::addRow("%s, left by %s, then %s", byKey ? "Space" : "click",
+                              leaveKey == Qt::Key_Escape ? "Esc" : "F11", name)
+                    << byKey << int(leaveKey) << then;
+            }
+        }
+    }
+}
+
+void TestPresentation::leavingDuringARunStartedInFullScreen()
+{
+    QFETCH(bool, byKey);
+    QFETCH(int, leaveKey);
+    QFETCH(Then, then);
+    FormFixture reference;
+    QVERIFY(showOn(reference, "laptop"));
+    Teacher atDesignSize{reference, false, byKey, Qt::Key(leaveKey), then};
+    atDesignSize.startRun();
+
+    FormFixture f;
+    QVERIFY(showOn(f, "projector"));
+    Teacher presenting{f, true, byKey, Qt::Key(leaveKey), then};
+    presenting.startRun();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+
+    // The run's handler has returned into the view it started from; the window lives on.
+    QCOMPARE(presentation(f).isActive(), then == Then::EnterAgain);
+    if (then == Then::EnterAgain) {
+        QVERIFY(leaveFullScreen(f, Qt::Key_Escape));
+    }
+    QCOMPARE(f.form->window().graphicsProxyWidget(), nullptr);
+    QVERIFY(f.form->window().isVisible());
+    QCOMPARE(f.c().text1->text(), reference.c().text1->text());
+    QCOMPARE(f.c().shape1[0]->top(), reference.c().shape1[0]->top());
+    QCOMPARE(f.c().shape1[1]->top(), reference.c().shape1[1]->top());
+    QCOMPARE(f.c().gamen->image(), reference.c().gamen->image());
+    // And full screen works as before.
+    QVERIFY(enterFullScreen(f));
+    Teacher(f, true, false, Qt::Key_Escape, Then::Nothing).click(f.c().command[1]);
+    QCOMPARE(f.c().text1->text(), QString(" 40.0"));
+    QVERIFY(leaveFullScreen(f, Qt::Key_F11));
+}
+
+void TestPresentation::leavingDuringAStrokeInARun_data()
+{
+    QTest::addColumn<int>("leaveKey");
+    QTest::newRow("left by Esc") << int(Qt::Key_Escape);
+    QTest::newRow("left by F11") << int(Qt::Key_F11);
+}
+
+void TestPresentation::leavingDuringAStrokeInARun()
+{
+    QFETCH(int, leaveKey);
+    FormFixture f;
+    QVERIFY(showOn(f, "projector"));
+    QVERIFY(enterFullScreen(f));
+    const ui::PictureBox *gamen = f.c().gamen;
+    QWindow *screen = view(f).windowHandle();
+    QWindow *window = f.form->window().windowHandle();
+    const QPoint gamenAt = gamen->mapTo(&f.form->window(), QPoint());
+    bool penWasDown = false;
+    // While the run waits, a stroke begins in full screen; full screen is left with the button
+    // held, which is let go at design size.
+    f.pump.onPump = [&](int pump) {
+        if (pump == 20) {
+            QTest::mousePress(screen, Qt::LeftButton, {}, shownPixel(f, gamen, {120, 300}));
+            QTest::mouseMove(screen, shownPixel(f, gamen, {180, 340}));
+            penWasDown = f.state().penDown;
+            QTest::keyClick(screen, Qt::Key(leaveKey));
+        }
+        if (pump == 30) {
+            QTest::mouseMove(window, gamenAt + QPoint(220, 360));
+            QTest::mouseRelease(window, Qt::LeftButton, {}, gamenAt + QPoint(220, 360));
+        }
+    };
+    Teacher(f, true, false, Qt::Key_Escape, Then::Nothing).click(f.c().command[1]);
+    f.pump.onPump = nullptr;
+    QVERIFY(penWasDown);
+    QVERIFY(!f.state().penDown);
+    QVERIFY(!presentation(f).isActive());
+    QCOMPARE(f.c().text1->text(), QString(" 40.0"));
 }
 
 void TestPresentation::closingTheFullScreenEndsTheProgram()
