@@ -1,9 +1,11 @@
+#include "app/controlregistry.h"
 #include "app/layout.h"
 #include "tests/support/formfixture.h"
 #include "tests/support/geometry.h"
 #include "tests/support/pointer.h"
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
+#include "ui/lightweight.h"
 #include "ui/optionbutton.h"
 #include "ui/palette.h"
 #include "ui/picturebox.h"
@@ -33,6 +35,10 @@ private slots:
     void fillsTheScreenScaledAndCentred();
     void drawsAtTheScreensResolution_data() { screens(); }
     void drawsAtTheScreensResolution();
+    void gamenFillsItsPlace_data();
+    void gamenFillsItsPlace();
+    void drawsEachControlAtScale_data();
+    void drawsEachControlAtScale();
     void clickOnAScaledRunButtonStartsTheRun_data() { screens(); }
     void clickOnAScaledRunButtonStartsTheRun();
     void strokeFollowsThePointer_data() { screens(); }
@@ -127,6 +133,13 @@ QPointF shownAt(FormFixture &f, const QWidget *control, QPointF at = {})
 QPoint shownPixel(FormFixture &f, const QWidget *control, QPointF at)
 {
     return shownAt(f, control, at).toPoint();
+}
+
+// The largest difference of the two colours' red, green and blue.
+int colourDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
 }
 
 QImage grabView(FormFixture &f)
@@ -295,7 +308,12 @@ void TestPresentation::drawsAtTheScreensResolution()
     QVERIFY(enterFullScreen(f));
     const ui::PictureBox *gamen = f.c().gamen;
     const qreal ratio = scale * view(f).devicePixelRatioF();
-    QCOMPARE(gamen->image().size(), gamen->size() * ratio);
+    QCOMPARE(gamen->image().devicePixelRatio(), ratio);
+    // At least as large as the box shown, and a pixel more for the box's fractional edges.
+    const QSizeF exact = QSizeF(gamen->size()) * ratio;
+    QVERIFY(gamen->image().width() >= exact.width() && gamen->image().width() <= exact.width() + 2);
+    QVERIFY(gamen->image().height() >= exact.height() &&
+            gamen->image().height() <= exact.height() + 2);
 
     // The image is shown one pixel per screen pixel: a block of the empty grid on screen is the
     // image's own pixels, neither resampled nor shifted.
@@ -327,6 +345,114 @@ void TestPresentation::drawsAtTheScreensResolution()
         }
     }
     QVERIFY2(std::abs(grey - 2 * ratio) <= 1, qPrintable(QString::number(grey)));
+}
+
+void TestPresentation::gamenFillsItsPlace_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("projector 1920 x 1080") << "projector";
+    QTest::newRow("laptop 1280 x 800") << "laptop";
+    QTest::newRow("laptop 1366 x 768") << "small laptop";
+    QTest::newRow("1920 x 1080 at pixel ratio 2") << "high-density";
+}
+
+void TestPresentation::gamenFillsItsPlace()
+{
+    QFETCH(QString, screen);
+    FormFixture f;
+    QVERIFY(showOn(f, screen));
+    QVERIFY(enterFullScreen(f));
+    const ui::PictureBox *gamen = f.c().gamen;
+    const QImage &image = gamen->image();
+    const QImage grab = grabView(f);
+    const qreal ratio = view(f).devicePixelRatioF();
+    const QPointF from = shownAt(f, gamen) * ratio;
+    const QPointF to = shownAt(f, gamen, QPointF(gamen->width(), gamen->height())) * ratio;
+    // The screen pixels whose centres lie inside the box, and where the picture's corner is.
+    const QRect place(QPoint(int(std::ceil(from.x() - 0.5)), int(std::ceil(from.y() - 0.5))),
+                      QPoint(int(std::ceil(to.x() - 0.5)) - 1, int(std::ceil(to.y() - 0.5)) - 1));
+    const QPoint corner(int(std::round(from.x())), int(std::round(from.y())));
+    const auto showsThePicture = [&](QPoint at) {
+        const QPoint inImage = at - corner;
+        return image.rect().contains(inImage) && grab.pixel(at) == image.pixel(inImage);
+    };
+    // Each edge of the box, away from the controls inside it, shows the picture to its last pixel.
+    for (int y = place.top() + place.height() / 4; y < place.bottom() - place.height() / 8; ++y) {
+        QVERIFY2(showsThePicture({place.left(), y}), qPrintable(QString("left, %1").arg(y)));
+        QVERIFY2(showsThePicture({place.right(), y}), qPrintable(QString("right, %1").arg(y)));
+    }
+    for (int x = place.left(); x <= place.right(); ++x) {
+        QVERIFY2(showsThePicture({x, place.bottom()}), qPrintable(QString("bottom, %1").arg(x)));
+    }
+}
+
+void TestPresentation::drawsEachControlAtScale_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("over"); // a control over a corner of it, hidden meanwhile
+    const std::pair<const char *, const char *> controls[] = {
+        {"Shape1(0)", ""}, {"Shape1(1)", ""},   {"Line4(0)", ""}, {"Line2", ""},
+        {"Line3(1)", ""},  {"Image1", "Line2"}, {"Label6", ""},   {"Label1", ""},
+        {"Label4(1)", ""}, {"Text1", ""}};
+    for (const char *screen : {"projector", "high-density"}) {
+        for (const auto &[control, over] : controls) {
+            QTest::addRow("%s on the %s", control, screen) << screen << control << over;
+        }
+    }
+}
+
+void TestPresentation::drawsEachControlAtScale()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(QString, over);
+    FormFixture f;
+    QVERIFY(showOn(f, screen));
+    QVERIFY(enterFullScreen(f));
+    if (!over.isEmpty()) {
+        f.form->registry().item(over)->setVisible(false);
+    }
+    ui::Lightweight *item = f.form->registry().item(control);
+    QWidget *widget = f.form->registry().widget(control);
+    QWidget *owner = item != nullptr ? &item->layer().owner() : widget;
+    const QRectF area = item != nullptr ? item->bounds() : QRectF(widget->rect());
+    const auto setVisible = [&](bool visible) {
+        item != nullptr ? item->setVisible(visible) : widget->setVisible(visible);
+    };
+
+    const QImage shown = grabView(f);
+    setVisible(false);
+    QImage drawn = grabView(f);
+    setVisible(true);
+    QVERIFY(drawn != shown);
+    // The same control drawn directly over what lies beneath it, at the scale it is shown at.
+    const qreal ratio = view(f).devicePixelRatioF();
+    const qreal scale = presentation(f).scale();
+    drawn.setDevicePixelRatio(scale * ratio);
+    {
+        QPainter painter(&drawn);
+        painter.translate(shownAt(f, owner) / scale);
+        if (item != nullptr) {
+            painter.setClipRect(owner->rect());
+            item->paint(painter, owner->rect());
+        } else {
+            widget->render(&painter);
+        }
+    }
+    const QRect pixels = QRectF(shownAt(f, owner, area.topLeft()) * ratio,
+                                shownAt(f, owner, area.bottomRight()) * ratio)
+                             .toAlignedRect()
+                             .intersected(shown.rect());
+    // The window's transform is composed in another order than this one, so a sub-pixel position
+    // may round a shade apart where the drawing is smoothed; a stretched copy is far off.
+    qsizetype differing = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            differing += colourDistance(shown.pixel(x, y), drawn.pixel(x, y)) > 8 ? 1 : 0;
+        }
+    }
+    QCOMPARE(differing, 0);
 }
 
 void TestPresentation::clickOnAScaledRunButtonStartsTheRun()
