@@ -1,6 +1,7 @@
 #include "picturebox.h"
 
 #include "ui/classicfont.h"
+#include "ui/shownrepaint.h"
 
 #include <QCursor>
 #include <QFontMetricsF>
@@ -71,7 +72,7 @@ void PictureBox::paintOnImage(const QRectF &touched, const std::function<void(QP
     }
     QPainter painter(&image_);
     draw(painter);
-    update(touched.toAlignedRect().adjusted(-2, -2, 2, 2));
+    repaintShown(*this, touched.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
 void PictureBox::line(QPointF from, QPointF to, QColor colour)
@@ -220,7 +221,9 @@ bool PictureBox::redrawStroke(int stroke)
     // Only where the stroke went: nothing else changes.
     const QRegion area = drawings_.area(stroke);
     replay(area);
-    update(area);
+    for (const QRect &rect : area) {
+        repaintShown(*this, rect);
+    }
     return true;
 }
 
