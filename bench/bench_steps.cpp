@@ -116,6 +116,84 @@ private:
     QRect square_{0, 0, 10, 10};
 };
 
+// The least a step of this window's kind could cost in Qt Widgets: a plain window of the form's
+// size that paints what a step changes (two discs moved, three numbers, two dots of the graph
+// kept in an image, four overlay lines) through update(rect), each drawn directly.
+class StepFloor : public QWidget
+{
+public:
+    StepFloor() : graph_(729, 577, QImage::Format_RGB32)
+    {
+        graph_.fill(Qt::white);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void step()
+    {
+        const auto moved = [&](QRect &rect, QPoint by) {
+            update(rect);
+            rect.translate(by);
+            update(rect);
+        };
+        ++count_;
+        moved(discs_[0], {0, -1});
+        moved(discs_[1], {0, count_ % 2 == 0 ? -1 : 0});
+        for (QRect &line : lines_) {
+            moved(line, {1, 0});
+        }
+        for (const QRect &number : numbers_) {
+            update(number);
+        }
+        {
+            QPainter painter(&graph_);
+            painter.setPen(Qt::black);
+            painter.setBrush(Qt::black);
+            for (int dot = 0; dot < 2; ++dot) {
+                const QPoint at(40 + count_ % 600, 60 + dot * 200 + count_ % 300);
+                painter.drawEllipse(at, 2, 2);
+                update(QRect(at - QPoint(3, 3), QSize(7, 7)).translated(kGraph));
+            }
+        }
+        moved(numbers_[1], {1, 0});
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        for (const QRect &rect : event->region()) {
+            painter.setClipRect(rect);
+            painter.fillRect(rect, QColor(192, 255, 192));
+            painter.drawImage(rect.intersected(QRect(kGraph, graph_.size())), graph_,
+                              rect.intersected(QRect(kGraph, graph_.size())).translated(-kGraph));
+            painter.setPen(Qt::black);
+            painter.setBrush(Qt::yellow);
+            for (const QRect &disc : discs_) {
+                painter.drawEllipse(disc);
+            }
+            painter.setPen(QPen(Qt::blue, 3));
+            for (const QRect &line : lines_) {
+                painter.drawLine(line.topLeft() + QPoint(0, 1), line.topRight() + QPoint(0, 1));
+            }
+            for (const QRect &number : numbers_) {
+                painter.fillRect(number, Qt::white);
+                painter.setPen(Qt::black);
+                painter.drawText(number, Qt::AlignRight | Qt::AlignVCenter,
+                                 QString::number(count_ / 10.0, 'f', 1));
+            }
+        }
+    }
+
+private:
+    static constexpr QPoint kGraph{280, 96};
+    QImage graph_;
+    int count_ = 0;
+    QRect discs_[2] = {{152, 600, 34, 34}, {208, 600, 34, 34}};
+    QRect lines_[4] = {
+        {136, 300, 120, 3}, {300, 400, 200, 3}, {300, 200, 150, 3}, {400, 500, 90, 3}};
+    QRect numbers_[3] = {{352, 16, 81, 33}, {600, 300, 65, 28}, {700, 400, 49, 28}};
+};
+
 // Processor time of a whole run at the given speed, and of as many waits without the steps: the
 // two-walker run with every overlay, or P alone with none.
 void measureCpu(const char *speed, bool pAlone)
@@ -134,8 +212,10 @@ void measureCpu(const char *speed, bool pAlone)
 
     std::int64_t cpu = cpuNs();
     std::int64_t wall = clock.nowNs();
+    const std::int64_t xBefore = xServerCpuNs();
     runAt(form, speed, button);
     const double runCpu = double(cpuNs() - cpu);
+    const double runX = double(xServerCpuNs() - xBefore);
     const double runWall = double(clock.nowNs() - wall);
 
     const std::int32_t ms = std::atoi(speed);
@@ -152,6 +232,7 @@ void measureCpu(const char *speed, bool pAlone)
     if (pAlone) {
         return;
     }
+    std::printf("x_run_ms=%.4f\n", runX / 1e6 / steps);
     MovingSquare square;
     square.resize(form.window().size());
     square.show();
@@ -165,6 +246,22 @@ void measureCpu(const char *speed, bool pAlone)
         wait.WaitMs(ms, [] { return false; });
     }
     std::printf("cpu_square_ms=%.4f\n", double(cpuNs() - cpu) / 1e6 / steps);
+    square.hide();
+    StepFloor floor;
+    floor.resize(form.window().size());
+    floor.show();
+    if (!QTest::qWaitForWindowExposed(&floor)) {
+        std::fprintf(stderr, "the floor's window was not exposed\n");
+    }
+    QCoreApplication::processEvents();
+    cpu = cpuNs();
+    const std::int64_t x = xServerCpuNs();
+    for (int i = 0; i < steps; ++i) {
+        floor.step();
+        wait.WaitMs(ms, [] { return false; });
+    }
+    std::printf("cpu_floor_ms=%.4f\nx_floor_ms=%.4f\n", double(cpuNs() - cpu) / 1e6 / steps,
+                double(xServerCpuNs() - x) / 1e6 / steps);
     // The floor under any wait: the system's own sleep of the same length, once and split in two
     // as the shipped wait sleeps (all but the last millisecond, then that millisecond).
     for (const bool split : {false, true}) {
@@ -512,6 +609,11 @@ Figures runChild(const QString &program, const QString &platform, const QString 
     return figures;
 }
 
+double sum(const Figures &f, const char *a, const char *b)
+{
+    return f.value(a, -1) + f.value(b, -1);
+}
+
 void row(const char *what, const Figures &x, const Figures &o, const char *key, const char *goal)
 {
     std::printf("%-44s %12.4g %12.4g   %s\n", what, x.value(key, -1), o.value(key, -1), goal);
@@ -522,11 +624,6 @@ void ratioRow(const char *what, const Figures &x, const Figures &o, const char *
 {
     auto ratio = [&](const Figures &f) { return f.value(num, -1) / f.value(den, 1); };
     std::printf("%-44s %12.3f %12.3f   %s\n", what, ratio(x), ratio(o), goal);
-}
-
-double sum(const Figures &f, const char *a, const char *b)
-{
-    return f.value(a, -1) + f.value(b, -1);
 }
 
 // Full screen against design size, each in an X server of the screen's size.
@@ -592,14 +689,22 @@ int main(int argc, char *argv[])
     if (!server.isRunning()) {
         std::fprintf(stderr, "Xvfb -displayfd could not be started; the X column stays empty\n");
     }
-    const Figures x = server.isRunning() ? runChild(self, "xcb", server.display()) : Figures();
+    const Figures x = server.isRunning() ? runChild(self, "xcb", server.display(),
+                                                    "cpu,alone,zero,area", server.pid())
+                                         : Figures();
     const Figures o = runChild(self, "offscreen", QString());
 
     std::printf("Automatic P-and-Q run, %d steps, every overlay ticked, speed 20\n\n", kSteps);
     std::printf("%-44s %12s %12s   %s\n", "", "X (Xvfb)", "offscreen", "goal");
-    row("CPU per step, whole run (ms)", x, o, "cpu_run_ms", "<= 0.15");
+    row("CPU per step, whole run (ms)", x, o, "cpu_run_ms", "");
     row("CPU per wait alone, no step (ms)", x, o, "cpu_waits_ms", "");
     row("  with one 10 x 10 square moved per wait (ms)", x, o, "cpu_square_ms", "");
+    row("X server CPU per step, whole run (ms)", x, o, "x_run_ms", "");
+    row("floor: plain window, a step's changes (ms)", x, o, "cpu_floor_ms", "");
+    row("  its X server CPU per step (ms)", x, o, "x_floor_ms", "");
+    std::printf("%-44s %12.3f %12s   %s\n", "(program + X server) run / floor",
+                sum(x, "cpu_run_ms", "x_run_ms") / sum(x, "cpu_floor_ms", "x_floor_ms"), "",
+                "<= 1.2");
     row("  a bare clock_nanosleep of 20 ms (ms)", x, o, "cpu_sleeps_ms", "");
     row("  the same split 19 + 1 ms (ms)", x, o, "cpu_sleeps_split_ms", "");
     ratioRow("whole run / waits alone", x, o, "cpu_run_ms", "cpu_waits_ms", "");
