@@ -10,7 +10,7 @@
 //   bench_steps                       both platforms, each in a process of its own
 //   bench_steps screens               full screen against design size only
 //   bench_steps --child SPEED PARTS   one platform (QT_QPA_PLATFORM), PARTS from
-//   cpu,alone,zero,area,screen
+//   cpu,alone,zero,area,screen,switch
 
 #include "privatexserver.h"
 
@@ -576,6 +576,8 @@ int child(int &argc, char **argv)
         measureScreenSteps(false);
         measureScreenSteps(true);
         measureScreenArea();
+    }
+    if (parts.contains("screen") || parts.contains("switch")) {
         measureSwitch();
     }
     return 0;
@@ -637,6 +639,15 @@ void printScreens(const QString &self)
             *figures = runChild(self, "xcb", server.display(), "screen", server.pid());
         }
     }
+    Figures doubled; // 1920 x 1080 at pixel ratio 2
+    {
+        PrivateXServer server("3840x2160x24");
+        qputenv("QT_SCALE_FACTOR", "2");
+        if (server.isRunning()) {
+            doubled = runChild(self, "xcb", server.display(), "switch", server.pid());
+        }
+        qunsetenv("QT_SCALE_FACTOR");
+    }
     const Figures &w = wide;
     const Figures &l = laptop;
     std::printf("\nFull screen (F11) against design size, in X servers of the screen's size; "
@@ -670,6 +681,10 @@ void printScreens(const QString &self)
          l.value("full_painted") / l.value("full_changed_rects", 1), "");
     figure("F11 after a run and 100 strokes: first frame (ms)", "switch_first_ms", "<= 50");
     figure("  the next F11 (ms)", "switch_again_ms", "<= 50");
+    std::printf("%-52s %12.4g %12s   %s\n", "  1920 x 1080 at pixel ratio 2, first (ms)",
+                doubled.value("switch_first_ms", -1), "", "<= 100");
+    std::printf("%-52s %12.4g %12s   %s\n", "  at pixel ratio 2, the next (ms)",
+                doubled.value("switch_again_ms", -1), "", "<= 100");
 }
 
 } // namespace
