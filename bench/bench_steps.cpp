@@ -3,9 +3,14 @@
 // the least a step of any Qt Widgets window costs and against the system's own sleep; the time of
 // a whole run at speed 0; and the area each step repaints against the area whose pixels changed.
 //
+// Then full screen against design size in X servers of 1920 x 1080 and 1280 x 800: the program's
+// and the X server's processor time per step, the pace, a run at speed 01, the screen area
+// repainted against the area changed, and the first frame of the switch to full screen.
+//
 //   bench_steps                       both platforms, each in a process of its own
+//   bench_steps screens               full screen against design size only
 //   bench_steps --child SPEED PARTS   one platform (QT_QPA_PLATFORM), PARTS from
-//   cpu,alone,zero,area
+//   cpu,alone,zero,area,screen,switch
 
 #include "privatexserver.h"
 
@@ -17,10 +22,14 @@
 #include "ui/eventpump.h"
 #include "ui/form.h"
 #include "ui/pacedwait.h"
+#include "ui/picturebox.h"
+#include "ui/presentation.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QGraphicsView>
 #include <QImage>
 #include <QMap>
 #include <QPaintEvent>
@@ -32,6 +41,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -45,6 +55,20 @@ std::int64_t cpuNs()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// The X server's processor time so far, when the parent has said which process it is.
+std::int64_t xServerCpuNs()
+{
+    const QByteArray pid = qgetenv("HIREI_XSERVER_PID");
+    QFile stat("/proc/" + pid + "/stat");
+    if (pid.isEmpty() || !stat.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    // After the command in parentheses: the state, then utime and stime as the 12th and 13th.
+    const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
+    const std::int64_t ticks = fields.value(11).toLongLong() + fields.value(12).toLongLong();
+    return ticks * 1'000'000'000 / sysconf(_SC_CLK_TCK);
 }
 
 double median(std::vector<double> values)
@@ -92,6 +116,84 @@ private:
     QRect square_{0, 0, 10, 10};
 };
 
+// The least a step of this window's kind could cost in Qt Widgets: a plain window of the form's
+// size that paints what a step changes (two discs moved, three numbers, two dots of the graph
+// kept in an image, four overlay lines) through update(rect), each drawn directly.
+class StepFloor : public QWidget
+{
+public:
+    StepFloor() : graph_(729, 577, QImage::Format_RGB32)
+    {
+        graph_.fill(Qt::white);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void step()
+    {
+        const auto moved = [&](QRect &rect, QPoint by) {
+            update(rect);
+            rect.translate(by);
+            update(rect);
+        };
+        ++count_;
+        moved(discs_[0], {0, -1});
+        moved(discs_[1], {0, count_ % 2 == 0 ? -1 : 0});
+        for (QRect &line : lines_) {
+            moved(line, {1, 0});
+        }
+        for (const QRect &number : numbers_) {
+            update(number);
+        }
+        {
+            QPainter painter(&graph_);
+            painter.setPen(Qt::black);
+            painter.setBrush(Qt::black);
+            for (int dot = 0; dot < 2; ++dot) {
+                const QPoint at(40 + count_ % 600, 60 + dot * 200 + count_ % 300);
+                painter.drawEllipse(at, 2, 2);
+                update(QRect(at - QPoint(3, 3), QSize(7, 7)).translated(kGraph));
+            }
+        }
+        moved(numbers_[1], {1, 0});
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        for (const QRect &rect : event->region()) {
+            painter.setClipRect(rect);
+            painter.fillRect(rect, QColor(192, 255, 192));
+            painter.drawImage(rect.intersected(QRect(kGraph, graph_.size())), graph_,
+                              rect.intersected(QRect(kGraph, graph_.size())).translated(-kGraph));
+            painter.setPen(Qt::black);
+            painter.setBrush(Qt::yellow);
+            for (const QRect &disc : discs_) {
+                painter.drawEllipse(disc);
+            }
+            painter.setPen(QPen(Qt::blue, 3));
+            for (const QRect &line : lines_) {
+                painter.drawLine(line.topLeft() + QPoint(0, 1), line.topRight() + QPoint(0, 1));
+            }
+            for (const QRect &number : numbers_) {
+                painter.fillRect(number, Qt::white);
+                painter.setPen(Qt::black);
+                painter.drawText(number, Qt::AlignRight | Qt::AlignVCenter,
+                                 QString::number(count_ / 10.0, 'f', 1));
+            }
+        }
+    }
+
+private:
+    static constexpr QPoint kGraph{280, 96};
+    QImage graph_;
+    int count_ = 0;
+    QRect discs_[2] = {{152, 600, 34, 34}, {208, 600, 34, 34}};
+    QRect lines_[4] = {
+        {136, 300, 120, 3}, {300, 400, 200, 3}, {300, 200, 150, 3}, {400, 500, 90, 3}};
+    QRect numbers_[3] = {{352, 16, 81, 33}, {600, 300, 65, 28}, {700, 400, 49, 28}};
+};
+
 // Processor time of a whole run at the given speed, and of as many waits without the steps: the
 // two-walker run with every overlay, or P alone with none.
 void measureCpu(const char *speed, bool pAlone)
@@ -110,8 +212,10 @@ void measureCpu(const char *speed, bool pAlone)
 
     std::int64_t cpu = cpuNs();
     std::int64_t wall = clock.nowNs();
+    const std::int64_t xBefore = xServerCpuNs();
     runAt(form, speed, button);
     const double runCpu = double(cpuNs() - cpu);
+    const double runX = double(xServerCpuNs() - xBefore);
     const double runWall = double(clock.nowNs() - wall);
 
     const std::int32_t ms = std::atoi(speed);
@@ -128,6 +232,7 @@ void measureCpu(const char *speed, bool pAlone)
     if (pAlone) {
         return;
     }
+    std::printf("x_run_ms=%.4f\n", runX / 1e6 / steps);
     MovingSquare square;
     square.resize(form.window().size());
     square.show();
@@ -141,6 +246,22 @@ void measureCpu(const char *speed, bool pAlone)
         wait.WaitMs(ms, [] { return false; });
     }
     std::printf("cpu_square_ms=%.4f\n", double(cpuNs() - cpu) / 1e6 / steps);
+    square.hide();
+    StepFloor floor;
+    floor.resize(form.window().size());
+    floor.show();
+    if (!QTest::qWaitForWindowExposed(&floor)) {
+        std::fprintf(stderr, "the floor's window was not exposed\n");
+    }
+    QCoreApplication::processEvents();
+    cpu = cpuNs();
+    const std::int64_t x = xServerCpuNs();
+    for (int i = 0; i < steps; ++i) {
+        floor.step();
+        wait.WaitMs(ms, [] { return false; });
+    }
+    std::printf("cpu_floor_ms=%.4f\nx_floor_ms=%.4f\n", double(cpuNs() - cpu) / 1e6 / steps,
+                double(xServerCpuNs() - x) / 1e6 / steps);
     // The floor under any wait: the system's own sleep of the same length, once and split in two
     // as the shipped wait sleeps (all but the last millisecond, then that millisecond).
     for (const bool split : {false, true}) {
@@ -341,6 +462,97 @@ void measureArea()
                 mean(pump.changedPixels, 1), mean(pump.changedRects, 1));
 }
 
+QGraphicsView &enterFullScreen(Form1 &form)
+{
+    ui::Presentation &presentation = form.shortcuts().presentation();
+    presentation.enter();
+    if (!QTest::qWaitForWindowExposed(presentation.view())) {
+        std::fprintf(stderr, "the full-screen view was not exposed\n");
+    }
+    QCoreApplication::processEvents();
+    return *presentation.view();
+}
+
+// The two-walker run with every overlay at speed 20: the program's and the X server's time per
+// step and the pace; then the whole run at speed 01. At design size or in full screen.
+void measureScreenSteps(bool fullScreen)
+{
+    ui::SteadyClock clock;
+    ui::QtEventPump pump;
+    Form1 form(clock, pump);
+    showAndExpose(form);
+    setAllOverlayBoxes(form, true);
+    if (fullScreen) {
+        enterFullScreen(form);
+    }
+    runAt(form, "1");
+    const char *prefix = fullScreen ? "full_" : "design_";
+    const std::int64_t cpu = cpuNs();
+    const std::int64_t x = xServerCpuNs();
+    const std::int64_t wall = clock.nowNs();
+    runAt(form, "20");
+    std::printf("%scpu_ms=%.4f\n%sx_ms=%.4f\n%space=%.4f\n", prefix,
+                double(cpuNs() - cpu) / 1e6 / kSteps, prefix,
+                double(xServerCpuNs() - x) / 1e6 / kSteps, prefix,
+                double(clock.nowNs() - wall) / 1e6 / kSteps / 20);
+    const std::int64_t start = clock.nowNs();
+    runAt(form, "1");
+    std::printf("%srun01_s=%.4f\n", prefix, double(clock.nowNs() - start) / 1e9);
+}
+
+// What the full-screen view repaints per step against the screen pixels that changed.
+void measureScreenArea()
+{
+    StepClock clock;
+    FramePump pump(clock);
+    Form1 form(clock, pump);
+    showAndExpose(form);
+    setAllOverlayBoxes(form, true);
+    form.controls().combo1->setEditText("1");
+    QGraphicsView &view = enterFullScreen(form);
+    PaintMeter meter(&view);
+    pump.start(&view, &meter);
+    form.controls().command[2]->click();
+    std::printf("full_painted=%.0f\nfull_changed_px=%.0f\nfull_changed_rects=%.0f\n",
+                mean(pump.painted, 1), mean(pump.changedPixels, 1), mean(pump.changedRects, 1));
+}
+
+// The switch to full screen after a full run with every overlay and 100 strokes: from the key
+// to the end of the view's first paint, the first time and again later.
+void measureSwitch()
+{
+    ui::SteadyClock clock;
+    ui::QtEventPump pump;
+    Form1 form(clock, pump);
+    showAndExpose(form);
+    setAllOverlayBoxes(form, true);
+    runAt(form, "0");
+    ui::PictureBox &gamen = *form.controls().gamen;
+    for (int stroke = 0; stroke < 100; ++stroke) {
+        const float x = float(40 + (stroke * 37) % 600);
+        const float y = float(60 + (stroke * 53) % 450);
+        emit gamen.mouseDown(1, 0, x, y);
+        for (int i = 1; i <= 10; ++i) {
+            emit gamen.mouseMove(1, 0, x + float(i * 6), y + float((i % 3) * 5));
+        }
+        emit gamen.mouseUp(1, 0, x + 60, y);
+    }
+    QCoreApplication::processEvents();
+    ui::Presentation &presentation = form.shortcuts().presentation();
+    for (const char *which : {"switch_first_ms", "switch_again_ms"}) {
+        QElapsedTimer timer;
+        timer.start();
+        presentation.enter();
+        PaintMeter meter(presentation.view());
+        while (meter.painted.isEmpty() && timer.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        std::printf("%s=%.2f\n", which, double(timer.nsecsElapsed()) / 1e6);
+        presentation.leave();
+        QCoreApplication::processEvents();
+    }
+}
+
 int child(int &argc, char **argv)
 {
     ui::prepareDisplay();
@@ -360,12 +572,21 @@ int child(int &argc, char **argv)
     if (parts.contains("area")) {
         measureArea();
     }
+    if (parts.contains("screen")) {
+        measureScreenSteps(false);
+        measureScreenSteps(true);
+        measureScreenArea();
+    }
+    if (parts.contains("screen") || parts.contains("switch")) {
+        measureSwitch();
+    }
     return 0;
 }
 
 using Figures = QMap<QString, double>;
 
-Figures runChild(const QString &program, const QString &platform, const QString &display)
+Figures runChild(const QString &program, const QString &platform, const QString &display,
+                 const QString &parts = "cpu,alone,zero,area", pid_t xServer = -1)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -373,9 +594,12 @@ Figures runChild(const QString &program, const QString &platform, const QString 
     if (!display.isEmpty()) {
         env.insert("DISPLAY", display);
     }
+    if (xServer > 0) {
+        env.insert("HIREI_XSERVER_PID", QString::number(xServer));
+    }
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, {"--child", "20", "cpu,alone,zero,area"});
+    process.start(program, {"--child", "20", parts});
     process.waitForFinished(-1);
     Figures figures;
     for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
@@ -385,6 +609,11 @@ Figures runChild(const QString &program, const QString &platform, const QString 
         }
     }
     return figures;
+}
+
+double sum(const Figures &f, const char *a, const char *b)
+{
+    return f.value(a, -1) + f.value(b, -1);
 }
 
 void row(const char *what, const Figures &x, const Figures &o, const char *key, const char *goal)
@@ -399,6 +628,65 @@ void ratioRow(const char *what, const Figures &x, const Figures &o, const char *
     std::printf("%-44s %12.3f %12.3f   %s\n", what, ratio(x), ratio(o), goal);
 }
 
+// Full screen against design size, each in an X server of the screen's size.
+void printScreens(const QString &self)
+{
+    Figures wide, laptop;
+    for (auto &[size, figures] : {std::pair<const char *, Figures *>{"1920x1080x24", &wide},
+                                  std::pair<const char *, Figures *>{"1280x800x24", &laptop}}) {
+        PrivateXServer server(size);
+        if (server.isRunning()) {
+            *figures = runChild(self, "xcb", server.display(), "screen", server.pid());
+        }
+    }
+    Figures doubled; // 1920 x 1080 at pixel ratio 2
+    {
+        PrivateXServer server("3840x2160x24");
+        qputenv("QT_SCALE_FACTOR", "2");
+        if (server.isRunning()) {
+            doubled = runChild(self, "xcb", server.display(), "switch", server.pid());
+        }
+        qunsetenv("QT_SCALE_FACTOR");
+    }
+    const Figures &w = wide;
+    const Figures &l = laptop;
+    std::printf("\nFull screen (F11) against design size, in X servers of the screen's size; "
+                "the same run, speed 20\n\n");
+    std::printf("%-52s %12s %12s   %s\n", "", "1920 x 1080", "1280 x 800", "goal");
+    const auto line = [&](const char *what, double a, double b, const char *goal) {
+        std::printf("%-52s %12.4g %12.4g   %s\n", what, a, b, goal);
+    };
+    const auto figure = [&](const char *what, const char *key, const char *goal) {
+        line(what, w.value(key, -1), l.value(key, -1), goal);
+    };
+    figure("design size: program CPU per step (ms)", "design_cpu_ms", "");
+    figure("design size: X server CPU per step (ms)", "design_x_ms", "");
+    figure("full screen: program CPU per step (ms)", "full_cpu_ms", "");
+    figure("full screen: X server CPU per step (ms)", "full_x_ms", "");
+    line("(program + X server) full screen / design size",
+         sum(w, "full_cpu_ms", "full_x_ms") / sum(w, "design_cpu_ms", "design_x_ms"),
+         sum(l, "full_cpu_ms", "full_x_ms") / sum(l, "design_cpu_ms", "design_x_ms"), "<= 2");
+    figure("design size: pace at 20 (wall per step / 20 ms)", "design_pace", "");
+    figure("full screen: pace at 20", "full_pace", "<= 1.01");
+    figure("design size: run at speed 01 (s)", "design_run01_s", "");
+    figure("full screen: run at speed 01 (s)", "full_run01_s", "");
+    line("  full screen / design size", w.value("full_run01_s") / w.value("design_run01_s", 1),
+         l.value("full_run01_s") / l.value("design_run01_s", 1), "<= 1.2");
+    figure("full screen: repainted screen px per step", "full_painted", "");
+    figure("full screen: changed screen px per step", "full_changed_px", "");
+    figure("  changed, boxed per 16 x 16 tile", "full_changed_rects", "");
+    line("  repainted / changed", w.value("full_painted") / w.value("full_changed_px", 1),
+         l.value("full_painted") / l.value("full_changed_px", 1), "<= 2");
+    line("  repainted / changed, boxed", w.value("full_painted") / w.value("full_changed_rects", 1),
+         l.value("full_painted") / l.value("full_changed_rects", 1), "");
+    figure("F11 after a run and 100 strokes: first frame (ms)", "switch_first_ms", "<= 50");
+    figure("  the next F11 (ms)", "switch_again_ms", "<= 50");
+    std::printf("%-52s %12.4g %12s   %s\n", "  1920 x 1080 at pixel ratio 2, first (ms)",
+                doubled.value("switch_first_ms", -1), "", "<= 100");
+    std::printf("%-52s %12.4g %12s   %s\n", "  at pixel ratio 2, the next (ms)",
+                doubled.value("switch_again_ms", -1), "", "<= 100");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -407,19 +695,31 @@ int main(int argc, char *argv[])
         return child(argc, argv);
     }
     QCoreApplication app(argc, argv);
+    const QString self = QCoreApplication::applicationFilePath();
+    if (argc == 2 && QByteArray(argv[1]) == "screens") {
+        printScreens(self);
+        return 0;
+    }
     PrivateXServer server;
     if (!server.isRunning()) {
         std::fprintf(stderr, "Xvfb -displayfd could not be started; the X column stays empty\n");
     }
-    const QString self = QCoreApplication::applicationFilePath();
-    const Figures x = server.isRunning() ? runChild(self, "xcb", server.display()) : Figures();
+    const Figures x = server.isRunning() ? runChild(self, "xcb", server.display(),
+                                                    "cpu,alone,zero,area", server.pid())
+                                         : Figures();
     const Figures o = runChild(self, "offscreen", QString());
 
     std::printf("Automatic P-and-Q run, %d steps, every overlay ticked, speed 20\n\n", kSteps);
     std::printf("%-44s %12s %12s   %s\n", "", "X (Xvfb)", "offscreen", "goal");
-    row("CPU per step, whole run (ms)", x, o, "cpu_run_ms", "<= 0.15");
+    row("CPU per step, whole run (ms)", x, o, "cpu_run_ms", "");
     row("CPU per wait alone, no step (ms)", x, o, "cpu_waits_ms", "");
     row("  with one 10 x 10 square moved per wait (ms)", x, o, "cpu_square_ms", "");
+    row("X server CPU per step, whole run (ms)", x, o, "x_run_ms", "");
+    row("floor: plain window, a step's changes (ms)", x, o, "cpu_floor_ms", "");
+    row("  its X server CPU per step (ms)", x, o, "x_floor_ms", "");
+    std::printf("%-44s %12.3f %12s   %s\n", "(program + X server) run / floor",
+                sum(x, "cpu_run_ms", "x_run_ms") / sum(x, "cpu_floor_ms", "x_floor_ms"), "",
+                "<= 1.2");
     row("  a bare clock_nanosleep of 20 ms (ms)", x, o, "cpu_sleeps_ms", "");
     row("  the same split 19 + 1 ms (ms)", x, o, "cpu_sleeps_split_ms", "");
     ratioRow("whole run / waits alone", x, o, "cpu_run_ms", "cpu_waits_ms", "");
@@ -435,5 +735,6 @@ int main(int argc, char *argv[])
     row("changed px per step", x, o, "area_changed_px", "");
     row("changed px, boxed per 16 x 16 tile", x, o, "area_changed_rects", "");
     ratioRow("repainted / changed, boxed", x, o, "area_painted", "area_changed_rects", "");
+    printScreens(self);
     return 0;
 }

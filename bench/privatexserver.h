@@ -18,6 +18,8 @@ public:
     bool isRunning() const { return !display_.isEmpty(); }
     // ":N", or empty when the server could not be started.
     const QString &display() const { return display_; }
+    // The server's process, for its processor time.
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;

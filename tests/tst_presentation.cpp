@@ -1,9 +1,11 @@
+#include "app/controlregistry.h"
 #include "app/layout.h"
 #include "tests/support/formfixture.h"
 #include "tests/support/geometry.h"
 #include "tests/support/pointer.h"
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
+#include "ui/lightweight.h"
 #include "ui/optionbutton.h"
 #include "ui/palette.h"
 #include "ui/picturebox.h"
@@ -14,6 +16,7 @@
 #include <QClipboard>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QtTest>
 #include <cmath>
@@ -33,6 +36,10 @@ private slots:
     void fillsTheScreenScaledAndCentred();
     void drawsAtTheScreensResolution_data() { screens(); }
     void drawsAtTheScreensResolution();
+    void gamenFillsItsPlace_data();
+    void gamenFillsItsPlace();
+    void drawsEachControlAtScale_data();
+    void drawsEachControlAtScale();
     void clickOnAScaledRunButtonStartsTheRun_data() { screens(); }
     void clickOnAScaledRunButtonStartsTheRun();
     void strokeFollowsThePointer_data() { screens(); }
@@ -43,7 +50,13 @@ private slots:
     void strokesDrawnInFullScreenStayAtDesignSize();
     void runGoesOnWhileTheModeChanges();
     void switchingDuringAStrokeEndsIt();
+    void leavingDuringARunStartedInFullScreen_data();
+    void leavingDuringARunStartedInFullScreen();
+    void leavingDuringAStrokeInARun_data();
+    void leavingDuringAStrokeInARun();
     void closingTheFullScreenEndsTheProgram();
+    void aStepRepaintsOnlyWhatChanged_data() { screens(); }
+    void aStepRepaintsOnlyWhatChanged();
     void undoInFullScreenRedrawsOnlyWhatChanges_data() { screens(); }
     void undoInFullScreenRedrawsOnlyWhatChanges();
 
@@ -125,6 +138,13 @@ QPoint shownPixel(FormFixture &f, const QWidget *control, QPointF at)
     return shownAt(f, control, at).toPoint();
 }
 
+// The largest difference of the two colours' red, green and blue.
+int colourDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
 QImage grabView(FormFixture &f)
 {
     return view(f).grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -147,6 +167,93 @@ void drawSomething(FormFixture &f)
     emit gamen.mouseMove(1, 0, 480, 180);
     emit gamen.mouseUp(1, 0, 480, 180);
 }
+
+// What the teacher does after leaving full screen in the middle of a run.
+enum class Then { Nothing, Reset, RightPress, AnotherRun, ReleaseTheStop, EnterAgain };
+
+// A teacher who starts a run in full screen, by a click or by Space on the focused button,
+// leaves full screen by key while it runs, then does something at design size. Without full
+// screen the same teacher does the same at the same moments.
+struct Teacher {
+    FormFixture &f;
+    bool presents;
+    bool byKey;
+    Qt::Key leaveKey;
+    Then then;
+    int phase = 0;
+
+    // The way a real key or click comes: through the window system to the window shown.
+    QWindow *shown() const
+    {
+        return presentation(f).isActive() ? view(f).windowHandle()
+                                          : f.form->window().windowHandle();
+    }
+    void key(Qt::Key key) const { QTest::keyClick(shown(), key); }
+    void click(const QWidget *control, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        const QPointF centre(control->width() / 2.0, control->height() / 2.0);
+        const QPoint at = presentation(f).isActive()
+                              ? shownPixel(f, control, centre)
+                              : control->mapTo(&f.form->window(), centre.toPoint());
+        QTest::mouseMove(shown(), at);
+        QTest::mouseClick(shown(), button, {}, at);
+    }
+
+    void act(int pump)
+    {
+        const bool manual = then == Then::ReleaseTheStop;
+        if (phase == 0 && pump >= 20 && (!manual || f.pump.waitsWithoutDeadline())) {
+            phase = 1;
+            if (presents) {
+                key(leaveKey);
+            }
+        } else if (phase == 1 && manual) {
+            if (f.pump.waitsWithoutDeadline()) {
+                click(f.c().command[6]);
+            }
+        } else if (phase == 1 && pump >= 40) {
+            phase = 2;
+            switch (then) {
+            case Then::Reset:
+                click(f.c().command[3]);
+                break;
+            case Then::RightPress:
+                click(f.c().gamen, Qt::RightButton);
+                break;
+            case Then::AnotherRun:
+                click(f.c().command[2]);
+                break;
+            case Then::EnterAgain:
+                if (presents) {
+                    key(Qt::Key_F11);
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    void startRun()
+    {
+        ui::CommandButton *button = f.c().command[then == Then::ReleaseTheStop ? 4 : 1];
+        f.pump.onPump = [this](int pump) { act(pump); };
+        if (byKey) {
+            button->setFocus();
+        }
+        if (presents) {
+            QVERIFY(enterFullScreen(f));
+        }
+        if (byKey) {
+            key(Qt::Key_Space);
+        } else {
+            click(button);
+        }
+        f.pump.onPump = nullptr;
+        QVERIFY(!f.pump.exhausted());
+        QVERIFY(phase > 0);
+    }
+};
 
 } // namespace
 
@@ -204,7 +311,12 @@ void TestPresentation::drawsAtTheScreensResolution()
     QVERIFY(enterFullScreen(f));
     const ui::PictureBox *gamen = f.c().gamen;
     const qreal ratio = scale * view(f).devicePixelRatioF();
-    QCOMPARE(gamen->image().size(), gamen->size() * ratio);
+    QCOMPARE(gamen->image().devicePixelRatio(), ratio);
+    // At least as large as the box shown, and a pixel more for the box's fractional edges.
+    const QSizeF exact = QSizeF(gamen->size()) * ratio;
+    QVERIFY(gamen->image().width() >= exact.width() && gamen->image().width() <= exact.width() + 2);
+    QVERIFY(gamen->image().height() >= exact.height() &&
+            gamen->image().height() <= exact.height() + 2);
 
     // The image is shown one pixel per screen pixel: a block of the empty grid on screen is the
     // image's own pixels, neither resampled nor shifted.
@@ -236,6 +348,114 @@ void TestPresentation::drawsAtTheScreensResolution()
         }
     }
     QVERIFY2(std::abs(grey - 2 * ratio) <= 1, qPrintable(QString::number(grey)));
+}
+
+void TestPresentation::gamenFillsItsPlace_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("projector 1920 x 1080") << "projector";
+    QTest::newRow("laptop 1280 x 800") << "laptop";
+    QTest::newRow("laptop 1366 x 768") << "small laptop";
+    QTest::newRow("1920 x 1080 at pixel ratio 2") << "high-density";
+}
+
+void TestPresentation::gamenFillsItsPlace()
+{
+    QFETCH(QString, screen);
+    FormFixture f;
+    QVERIFY(showOn(f, screen));
+    QVERIFY(enterFullScreen(f));
+    const ui::PictureBox *gamen = f.c().gamen;
+    const QImage &image = gamen->image();
+    const QImage grab = grabView(f);
+    const qreal ratio = view(f).devicePixelRatioF();
+    const QPointF from = shownAt(f, gamen) * ratio;
+    const QPointF to = shownAt(f, gamen, QPointF(gamen->width(), gamen->height())) * ratio;
+    // The screen pixels whose centres lie inside the box, and where the picture's corner is.
+    const QRect place(QPoint(int(std::ceil(from.x() - 0.5)), int(std::ceil(from.y() - 0.5))),
+                      QPoint(int(std::ceil(to.x() - 0.5)) - 1, int(std::ceil(to.y() - 0.5)) - 1));
+    const QPoint corner(int(std::round(from.x())), int(std::round(from.y())));
+    const auto showsThePicture = [&](QPoint at) {
+        const QPoint inImage = at - corner;
+        return image.rect().contains(inImage) && grab.pixel(at) == image.pixel(inImage);
+    };
+    // Each edge of the box, away from the controls inside it, shows the picture to its last pixel.
+    for (int y = place.top() + place.height() / 4; y < place.bottom() - place.height() / 8; ++y) {
+        QVERIFY2(showsThePicture({place.left(), y}), qPrintable(QString("left, %1").arg(y)));
+        QVERIFY2(showsThePicture({place.right(), y}), qPrintable(QString("right, %1").arg(y)));
+    }
+    for (int x = place.left(); x <= place.right(); ++x) {
+        QVERIFY2(showsThePicture({x, place.bottom()}), qPrintable(QString("bottom, %1").arg(x)));
+    }
+}
+
+void TestPresentation::drawsEachControlAtScale_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("over"); // a control over a corner of it, hidden meanwhile
+    const std::pair<const char *, const char *> controls[] = {
+        {"Shape1(0)", ""}, {"Shape1(1)", ""},   {"Line4(0)", ""}, {"Line2", ""},
+        {"Line3(1)", ""},  {"Image1", "Line2"}, {"Label6", ""},   {"Label1", ""},
+        {"Label4(1)", ""}, {"Text1", ""}};
+    for (const char *screen : {"projector", "high-density"}) {
+        for (const auto &[control, over] : controls) {
+            QTest::addRow("%s on the %s", control, screen) << screen << control << over;
+        }
+    }
+}
+
+void TestPresentation::drawsEachControlAtScale()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(QString, over);
+    FormFixture f;
+    QVERIFY(showOn(f, screen));
+    QVERIFY(enterFullScreen(f));
+    if (!over.isEmpty()) {
+        f.form->registry().item(over)->setVisible(false);
+    }
+    ui::Lightweight *item = f.form->registry().item(control);
+    QWidget *widget = f.form->registry().widget(control);
+    QWidget *owner = item != nullptr ? &item->layer().owner() : widget;
+    const QRectF area = item != nullptr ? item->bounds() : QRectF(widget->rect());
+    const auto setVisible = [&](bool visible) {
+        item != nullptr ? item->setVisible(visible) : widget->setVisible(visible);
+    };
+
+    const QImage shown = grabView(f);
+    setVisible(false);
+    QImage drawn = grabView(f);
+    setVisible(true);
+    QVERIFY(drawn != shown);
+    // The same control drawn directly over what lies beneath it, at the scale it is shown at.
+    const qreal ratio = view(f).devicePixelRatioF();
+    const qreal scale = presentation(f).scale();
+    drawn.setDevicePixelRatio(scale * ratio);
+    {
+        QPainter painter(&drawn);
+        painter.translate(shownAt(f, owner) / scale);
+        if (item != nullptr) {
+            painter.setClipRect(owner->rect());
+            item->paint(painter, owner->rect());
+        } else {
+            widget->render(&painter);
+        }
+    }
+    const QRect pixels = QRectF(shownAt(f, owner, area.topLeft()) * ratio,
+                                shownAt(f, owner, area.bottomRight()) * ratio)
+                             .toAlignedRect()
+                             .intersected(shown.rect());
+    // The window's transform is composed in another order than this one, so a sub-pixel position
+    // may round a shade apart where the drawing is smoothed; a stretched copy is far off.
+    qsizetype differing = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            differing += colourDistance(shown.pixel(x, y), drawn.pixel(x, y)) > 8 ? 1 : 0;
+        }
+    }
+    QCOMPARE(differing, 0);
 }
 
 void TestPresentation::clickOnAScaledRunButtonStartsTheRun()
@@ -463,6 +683,104 @@ void TestPresentation::switchingDuringAStrokeEndsIt()
     QCOMPARE(gamen->image(), afterLeaving);
 }
 
+void TestPresentation::leavingDuringARunStartedInFullScreen_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<int>("leaveKey");
+    QTest::addColumn<Then>("then");
+    const std::pair<const char *, Then> thens[] = {{"the run ends", Then::Nothing},
+                                                   {"初期画面", Then::Reset},
+                                                   {"a right press on gamen", Then::RightPress},
+                                                   {"another run", Then::AnotherRun},
+                                                   {"a manual stop released", Then::ReleaseTheStop},
+                                                   {"back into full screen", Then::EnterAgain}};
+    for (const bool byKey : {false, true}) {
+        for (const Qt::Key leaveKey : {Qt::Key_Escape, Qt::Key_F11}) {
+            for (const auto &[name, then] : thens) {
+                QTest::addRow("%s, left by %s, then %s", byKey ? "Space" : "click",
+                              leaveKey == Qt::Key_Escape ? "Esc" : "F11", name)
+                    << byKey << int(leaveKey) << then;
+            }
+        }
+    }
+}
+
+void TestPresentation::leavingDuringARunStartedInFullScreen()
+{
+    QFETCH(bool, byKey);
+    QFETCH(int, leaveKey);
+    QFETCH(Then, then);
+    FormFixture reference;
+    QVERIFY(showOn(reference, "laptop"));
+    Teacher atDesignSize{reference, false, byKey, Qt::Key(leaveKey), then};
+    atDesignSize.startRun();
+
+    FormFixture f;
+    QVERIFY(showOn(f, "projector"));
+    Teacher presenting{f, true, byKey, Qt::Key(leaveKey), then};
+    presenting.startRun();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+
+    // The run's handler has returned into the view it started from; the window lives on.
+    QCOMPARE(presentation(f).isActive(), then == Then::EnterAgain);
+    if (then == Then::EnterAgain) {
+        QVERIFY(leaveFullScreen(f, Qt::Key_Escape));
+    }
+    QCOMPARE(f.form->window().graphicsProxyWidget(), nullptr);
+    QVERIFY(f.form->window().isVisible());
+    QCOMPARE(f.c().text1->text(), reference.c().text1->text());
+    QCOMPARE(f.c().shape1[0]->top(), reference.c().shape1[0]->top());
+    QCOMPARE(f.c().shape1[1]->top(), reference.c().shape1[1]->top());
+    QCOMPARE(f.c().gamen->image(), reference.c().gamen->image());
+    // And full screen works as before.
+    QVERIFY(enterFullScreen(f));
+    Teacher(f, true, false, Qt::Key_Escape, Then::Nothing).click(f.c().command[1]);
+    QCOMPARE(f.c().text1->text(), QString(" 40.0"));
+    QVERIFY(leaveFullScreen(f, Qt::Key_F11));
+}
+
+void TestPresentation::leavingDuringAStrokeInARun_data()
+{
+    QTest::addColumn<int>("leaveKey");
+    QTest::newRow("left by Esc") << int(Qt::Key_Escape);
+    QTest::newRow("left by F11") << int(Qt::Key_F11);
+}
+
+void TestPresentation::leavingDuringAStrokeInARun()
+{
+    QFETCH(int, leaveKey);
+    FormFixture f;
+    QVERIFY(showOn(f, "projector"));
+    QVERIFY(enterFullScreen(f));
+    const ui::PictureBox *gamen = f.c().gamen;
+    QWindow *screen = view(f).windowHandle();
+    QWindow *window = f.form->window().windowHandle();
+    const QPoint gamenAt = gamen->mapTo(&f.form->window(), QPoint());
+    bool penWasDown = false;
+    // While the run waits, a stroke begins in full screen; full screen is left with the button
+    // held, which is let go at design size.
+    f.pump.onPump = [&](int pump) {
+        if (pump == 20) {
+            QTest::mousePress(screen, Qt::LeftButton, {}, shownPixel(f, gamen, {120, 300}));
+            QTest::mouseMove(screen, shownPixel(f, gamen, {180, 340}));
+            penWasDown = f.state().penDown;
+            QTest::keyClick(screen, Qt::Key(leaveKey));
+        }
+        if (pump == 30) {
+            QTest::mouseMove(window, gamenAt + QPoint(220, 360));
+            QTest::mouseRelease(window, Qt::LeftButton, {}, gamenAt + QPoint(220, 360));
+        }
+    };
+    Teacher(f, true, false, Qt::Key_Escape, Then::Nothing).click(f.c().command[1]);
+    f.pump.onPump = nullptr;
+    QVERIFY(penWasDown);
+    QVERIFY(!f.state().penDown);
+    QVERIFY(!presentation(f).isActive());
+    QCOMPARE(f.c().text1->text(), QString(" 40.0"));
+}
+
 void TestPresentation::closingTheFullScreenEndsTheProgram()
 {
     FormFixture f;
@@ -470,6 +788,91 @@ void TestPresentation::closingTheFullScreenEndsTheProgram()
     QVERIFY(enterFullScreen(f));
     view(f).close();
     QVERIFY(f.form->window().isEnded());
+}
+
+namespace
+{
+
+// Collects what a widget repaints.
+class RepaintMeter : public QObject
+{
+public:
+    explicit RepaintMeter(QWidget *widget) : widget_(widget) { widget->installEventFilter(this); }
+    ~RepaintMeter() override { widget_->removeEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget_ && event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent *>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    QWidget *widget_;
+};
+
+qint64 areaOf(const QRegion &region)
+{
+    qint64 area = 0;
+    for (const QRect &rect : region) {
+        area += qint64(rect.width()) * rect.height();
+    }
+    return area;
+}
+
+} // namespace
+
+void TestPresentation::aStepRepaintsOnlyWhatChanged()
+{
+    QFETCH(QString, screen);
+    FormFixture f;
+    QVERIFY(showOn(f, screen));
+    QVERIFY(enterFullScreen(f));
+    // Shown and settled: a while without any repaint.
+    for (bool settled = false; !settled;) {
+        const RepaintMeter meter(view(f).viewport());
+        QTest::qWait(100);
+        settled = meter.painted.isEmpty();
+    }
+    // What a step changes at opposite corners of the window: the marker and a dot of the graph,
+    // and the minutes in Text1.
+    ui::Shape &marker = *f.c().shape1[0];
+    ui::PictureBox &gamen = *f.c().gamen;
+    const QRectF markerBefore = marker.bounds();
+    RepaintMeter meter(view(f).viewport());
+    marker.setTop(marker.top() - 3);
+    gamen.circle(QPointF(600, 80), 2);
+    f.c().text1->setText(" 12.5");
+    QTest::qWait(100);
+
+    QRegion changed;
+    const auto shown = [&](const QWidget *owner, QRectF area) {
+        return QRectF(shownAt(f, owner, area.topLeft()), shownAt(f, owner, area.bottomRight()))
+            .toAlignedRect();
+    };
+    changed += shown(&f.form->window(), markerBefore | marker.bounds());
+    changed += shown(&gamen, QRectF(590, 70, 20, 20));
+    changed += shown(f.c().text1, f.c().text1->rect());
+    QVERIFY(!meter.painted.isEmpty());
+    QVERIFY2(areaOf(meter.painted) <= 2 * areaOf(changed),
+             qPrintable(QString("%1 of %2").arg(areaOf(meter.painted)).arg(areaOf(changed))));
+    for (const ui::OptionButton *pen : f.c().option1) {
+        QVERIFY(!meter.painted.intersects(shown(pen, pen->rect())));
+    }
+    // The screen holds what drawing the whole view afresh gives; the offscreen platform grabs the
+    // screen at its logical size, so at pixel ratio 1 only.
+    if (view(f).devicePixelRatioF() != 1) {
+        return;
+    }
+    QImage onScreen = screenNamed(screen)
+                          ->grabWindow(view(f).winId())
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32);
+    onScreen.setDevicePixelRatio(view(f).devicePixelRatioF());
+    QCOMPARE(onScreen, grabView(f));
 }
 
 void TestPresentation::undoInFullScreenRedrawsOnlyWhatChanges()

@@ -2,11 +2,29 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <ctime>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
 namespace ui
 {
+namespace
+{
+
+std::int64_t monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// A sleep longer than two of these may let the processor go into a deep idle state.
+constexpr std::int64_t kLastStretchNs = 1'000'000;
+// Woken this long after its expiry at most, a sleep counts as on time.
+constexpr std::int64_t kOnTimeNs = 100'000;
+
+} // namespace
 
 // Qt's own timers count whole milliseconds and the event loop rounds its sleep up to the next
 // one, so a wake-up would come up to a millisecond late. A timer file descriptor wakes the same
@@ -34,7 +52,7 @@ void QtEventPump::arm(std::int64_t timeoutNs)
         // Made at the first wait, when the application and its event loop exist.
         expiry_ = std::make_unique<QSocketNotifier>(timerFd_, QSocketNotifier::Read);
         QObject::connect(expiry_.get(), &QSocketNotifier::activated, expiry_.get(),
-                         [this] { clearExpiry(); });
+                         [this] { expired(); });
     }
     constexpr std::int64_t nsPerS = 1'000'000'000;
     itimerspec when{};
@@ -42,8 +60,26 @@ void QtEventPump::arm(std::int64_t timeoutNs)
     const std::int64_t ns = std::max<std::int64_t>(timeoutNs, 1);
     when.it_value.tv_sec = ns / nsPerS;
     when.it_value.tv_nsec = ns % nsPerS;
+    expiresAtNs_ = monotonicNs() + ns;
     timerfd_settime(timerFd_, 0, &when, nullptr);
     armed_ = true;
+}
+
+void QtEventPump::expired()
+{
+    if (armedLong_) {
+        lateness_[next_] = monotonicNs() - expiresAtNs_;
+        next_ = (next_ + 1) % lateness_.size();
+    }
+    clearExpiry();
+}
+
+bool QtEventPump::wakesOnTime() const
+{
+    // The median of the last few, none measured counting as on time.
+    std::array<std::int64_t, 9> sorted = lateness_;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    return sorted[sorted.size() / 2] <= kOnTimeNs;
 }
 
 void QtEventPump::clearExpiry()
@@ -72,10 +108,12 @@ void QtEventPump::waitForEvents(std::int64_t timeoutNs)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         return;
     }
-    // A processor idle for long wakes up slowly: a long sleep ends a little early, and the last
-    // stretch, slept afresh, ends on time.
-    constexpr std::int64_t lastStretchNs = 1'000'000;
-    arm(timeoutNs > 2 * lastStretchNs ? timeoutNs - lastStretchNs : timeoutNs);
+    // Where the processor wakes from a long sleep on time, one wake-up at the deadline is enough.
+    // Where it wakes up slowly, the long sleep ends a millisecond early, and the last stretch,
+    // slept afresh, ends on time; how late each long sleep woke decides the next.
+    armedLong_ = timeoutNs > 2 * kLastStretchNs;
+    const bool split = armedLong_ && !wakesOnTime();
+    arm(split ? timeoutNs - kLastStretchNs : timeoutNs);
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     disarm();
 }

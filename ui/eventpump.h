@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSocketNotifier>
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -36,11 +37,19 @@ private:
     void arm(std::int64_t timeoutNs);
     void clearExpiry();
     void disarm();
+    void expired();
+    // Whether long sleeps have lately woken on time, so that one wake-up per wait is enough.
+    bool wakesOnTime() const;
 
     // A kernel timer to the nanosecond: its expiry alone wakes the event loop at the deadline.
     int timerFd_ = -1;
     bool armed_ = false;
+    bool armedLong_ = false;
+    std::int64_t expiresAtNs_ = 0;
     std::unique_ptr<QSocketNotifier> expiry_;
+    // How late the last long sleeps woke after their timer's expiry, in nanoseconds, in turn.
+    std::array<std::int64_t, 9> lateness_{};
+    std::size_t next_ = 0;
 };
 
 } // namespace ui

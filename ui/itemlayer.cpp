@@ -1,6 +1,7 @@
 #include "itemlayer.h"
 
 #include "ui/lightweight.h"
+#include "ui/shownrepaint.h"
 
 #include <QWidget>
 
@@ -30,7 +31,7 @@ void Lightweight::repaint(const QRectF &before) const
 
 void ItemLayer::repaintArea(const QRect &area) const
 {
-    owner_.update(area);
+    repaintShown(owner_, area);
 }
 
 const std::vector<ItemLayer::Reach> &ItemLayer::reaching(const QRect &area) const

@@ -93,7 +93,7 @@ int endMargin(int borderWidth)
 bool LineControl::paintInPieces(QPainter &painter, const QRect &exposed) const
 {
     const bool horizontal = y1_ == y2_;
-    if (dashed_ || horizontal == (x1_ == x2_) || painter.device()->devicePixelRatio() != 1) {
+    if (dashed_ || horizontal == (x1_ == x2_) || !mayCopyKeptPixels(painter)) {
         return false;
     }
     const double u1 = horizontal ? x1_ : y1_;

@@ -1,6 +1,7 @@
 #include "picturebox.h"
 
 #include "ui/classicfont.h"
+#include "ui/shownrepaint.h"
 
 #include <QCursor>
 #include <QFontMetricsF>
@@ -54,7 +55,11 @@ void PictureBox::prepareImage()
     // stay sharp on high-density screens and in full screen.
     const qreal ratio = imageRatio();
     if (image_.isNull() || image_.devicePixelRatio() != ratio) {
-        image_ = QImage(size() * ratio, QImage::Format_RGB32);
+        // At a fractional ratio the box's edges fall inside device pixels and the image is shown
+        // from a whole one: a pixel more each way covers every pixel the box reaches into.
+        const int more = ratio == std::floor(ratio) ? 0 : 1;
+        image_ = QImage(int(std::ceil(width() * ratio)) + more,
+                        int(std::ceil(height() * ratio)) + more, QImage::Format_RGB32);
         image_.setDevicePixelRatio(ratio);
     }
 }
@@ -67,7 +72,7 @@ void PictureBox::paintOnImage(const QRectF &touched, const std::function<void(QP
     }
     QPainter painter(&image_);
     draw(painter);
-    update(touched.toAlignedRect().adjusted(-2, -2, 2, 2));
+    repaintShown(*this, touched.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
 void PictureBox::line(QPointF from, QPointF to, QColor colour)
@@ -216,7 +221,9 @@ bool PictureBox::redrawStroke(int stroke)
     // Only where the stroke went: nothing else changes.
     const QRegion area = drawings_.area(stroke);
     replay(area);
-    update(area);
+    for (const QRect &rect : area) {
+        repaintShown(*this, rect);
+    }
     return true;
 }
 
@@ -267,7 +274,7 @@ void PictureBox::record(DrawingList::Drawing drawing)
 void PictureBox::redraw()
 {
     prepareImage();
-    replay(rect());
+    replay(rect().adjusted(0, 0, 1, 1)); // with the image's pixel beyond the box
 }
 
 void PictureBox::replay(const QRegion &area)
@@ -275,7 +282,7 @@ void PictureBox::replay(const QRegion &area)
     const DrawingList::Pen current = pen();
     QPainter painter(&image_);
     painter.setClipRegion(area);
-    painter.fillRect(rect(), backColor_);
+    painter.fillRect(area.boundingRect(), backColor_);
     replayPainter_ = &painter;
     drawings_.forEachShownIn(area, [&](const DrawingList::Drawing &drawing) {
         setPen(drawing.pen);

@@ -24,10 +24,11 @@ public:
     Presentation(QWidget &window, QColor margins);
     ~Presentation() override;
 
-    bool isActive() const { return view_ != nullptr; }
+    bool isActive() const { return active_; }
     // Screen pixels per window pixel while active.
     qreal scale() const { return scale_; }
-    QGraphicsView *view() const { return view_.get(); }
+    // The full-screen view while active.
+    QGraphicsView *view() const { return active_ ? view_.get() : nullptr; }
     // Whether one of the window's popups (a combo box's list) is open in the view.
     bool hasOpenPopup() const;
 
@@ -38,14 +39,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Takes the window out of the view, which goes away.
-    void release();
+    // Made at the first entry and kept until the end, reused by every later one.
+    void makeView();
 
     QWidget &window_;
     QColor margins_;
     QPoint designPosition_;
     bool quitsOnClose_ = true;
     qreal scale_ = 1;
+    bool active_ = false;
     std::unique_ptr<QGraphicsScene> scene_;
     std::unique_ptr<QGraphicsView> view_;
     QGraphicsProxyWidget *proxy_ = nullptr; // owned by the scene

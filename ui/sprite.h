@@ -5,11 +5,23 @@
 #include <QRect>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 namespace ui
 {
+
+// Whether pixels kept from an earlier drawing may be copied onto the painter's device in place of
+// drawing again: only where one unit is one device pixel and whole units fall on whole pixels, as
+// they did when the drawing was kept. Enlarged, by a scale or by the pixel ratio, a copy would be
+// stretched; the drawing is made again at the device's own resolution.
+inline bool mayCopyKeptPixels(const QPainter &painter)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    return toDevice.type() <= QTransform::TxTranslate &&
+           toDevice.dx() == std::round(toDevice.dx()) && toDevice.dy() == std::round(toDevice.dy());
+}
 
 // Drawings kept as images, so that painting one again is a copy, not a new drawing. The
 // drawings are aliased and opaque, so a copy placed by whole pixels lands on the very pixels the
@@ -20,11 +32,11 @@ public:
     explicit SpriteCache(std::size_t capacity) : capacity_(capacity) {}
 
     // Paints the drawing that draw makes inside area (whole pixels, in the painter's coordinates),
-    // from the image kept for key, or drawn now and kept. High-density devices are drawn on
-    // directly, their pixels not being the painter's.
+    // from the image kept for key, or drawn now and kept; drawn directly where a copy would not be
+    // the drawing's own pixels.
     template <typename Draw> void paint(QPainter &painter, const Key &key, QRect area, Draw &&draw)
     {
-        if (painter.device()->devicePixelRatio() != 1 || area.isEmpty()) {
+        if (!mayCopyKeptPixels(painter) || area.isEmpty()) {
             draw(painter);
             return;
         }

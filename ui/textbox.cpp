@@ -1,6 +1,7 @@
 #include "textbox.h"
 
 #include "ui/bevel.h"
+#include "ui/sprite.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -50,9 +51,8 @@ void TextBox::changeEvent(QEvent *event)
 bool TextBox::paintNumber(QPainter &painter)
 {
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
-    if (painter.deviceTransform().type() > QTransform::TxTranslate ||
-        painter.device()->devicePixelRatio() != 1 || hasFocus() || hasSelectedText() ||
-        !isEnabled() || echoMode() != Normal || layoutDirection() != Qt::LeftToRight ||
+    if (!mayCopyKeptPixels(painter) || hasFocus() || hasSelectedText() || !isEnabled() ||
+        echoMode() != Normal || layoutDirection() != Qt::LeftToRight ||
         (horizontal != Qt::AlignLeft && horizontal != Qt::AlignRight &&
          horizontal != Qt::AlignHCenter)) {
         return false;
