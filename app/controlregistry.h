@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/layout.h"
+#include "design/layout.h"
 #include "ui/lightweight.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "form1.h"
 
-#include "app/layout.h"
+#include "design/layout.h"
 #include "sim/walkmodel.h"
 #include "ui/checkbox.h"
 #include "ui/combobox.h"
@@ -25,7 +25,7 @@ constexpr float kMetreLabelsInkEnd = 66;
 
 } // namespace
 
-Form1::Form1(ui::Clock &clock, ui::EventPump &pump)
+Form1::Form1(runtime::Clock &clock, runtime::EventPump &pump)
     : window_(std::make_unique<ui::Form>(QString::fromUtf8(layout::kForm1Caption),
                                          QSize(layout::kForm1Width, layout::kForm1Height),
                                          ui::bgr(layout::kForm1BackColor))),

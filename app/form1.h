@@ -3,8 +3,8 @@
 #include "annotate/pens.h"
 #include "app/classroomshortcuts.h"
 #include "app/controlregistry.h"
-#include "app/formcontrols.h"
 #include "app/presenterkeys.h"
+#include "design/formcontrols.h"
 #include "overlays/overlaystep.h"
 #include "overlays/placements.h"
 #include "overlays/toggles.h"
@@ -13,11 +13,15 @@
 
 #include <memory>
 
-namespace ui
+namespace runtime
 {
 class Clock;
-class ComboBox;
 class EventPump;
+} // namespace runtime
+
+namespace ui
+{
+class ComboBox;
 class Form;
 } // namespace ui
 
@@ -26,7 +30,7 @@ class Form;
 class Form1 : public RunHost
 {
 public:
-    Form1(ui::Clock &clock, ui::EventPump &pump);
+    Form1(runtime::Clock &clock, runtime::EventPump &pump);
     ~Form1() override;
     Form1(const Form1 &) = delete;
     Form1 &operator=(const Form1 &) = delete;

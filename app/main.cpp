@@ -1,7 +1,7 @@
 #include "app/form1.h"
 #include "app/toolkittexts.h"
+#include "runtime/clock.h"
 #include "ui/appearance.h"
-#include "ui/clock.h"
 #include "ui/eventpump.h"
 #include "ui/fontconfiguration.h"
 #include "ui/form.h"
@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     ui::applyClassicAppearance();
     installJapaneseToolkitTexts();
 
-    ui::SteadyClock clock;
+    runtime::SteadyClock clock;
     ui::QtEventPump pump;
     Form1 form(clock, pump);
     form.window().show();

@@ -1,8 +1,8 @@
 #include "app/form1.h"
 #include "bench/benchapplication.h"
 #include "bench/overlayboxes.h"
+#include "runtime/clock.h"
 #include "ui/appearance.h"
-#include "ui/clock.h"
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
 #include "ui/form.h"
@@ -170,7 +170,7 @@ int main(int argc, char *argv[])
 {
     const auto app = startBenchApplication(argc, argv);
 
-    ui::SteadyClock clock;
+    runtime::SteadyClock clock;
     ui::QtEventPump pump;
     Form1 form(clock, pump);
     form.window().show();

@@ -4,13 +4,13 @@
 
 #include "app/form1.h"
 #include "bench/benchapplication.h"
+#include "runtime/clock.h"
+#include "runtime/pacedwait.h"
 #include "sim/walkmodel.h"
 #include "ui/appearance.h"
-#include "ui/clock.h"
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
 #include "ui/form.h"
-#include "ui/pacedwait.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,7 +34,7 @@ std::int64_t cpuNs()
 }
 
 // The classic tick-count wait: poll the clock and pump events until the time is up, never sleeping.
-class BusyPump : public ui::EventPump
+class BusyPump : public runtime::EventPump
 {
 public:
     void doEvents() override { QCoreApplication::processEvents(); }
@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    ui::SteadyClock clock_;
+    runtime::SteadyClock clock_;
 };
 
 struct Figures {
@@ -59,9 +59,9 @@ struct Figures {
 // waiting costs from what drawing the steps costs.
 enum class Drive { Run, WaitsOnly };
 
-Figures measure(ui::EventPump &pump, const char *speed, Drive drive = Drive::Run)
+Figures measure(runtime::EventPump &pump, const char *speed, Drive drive = Drive::Run)
 {
-    ui::SteadyClock clock;
+    runtime::SteadyClock clock;
     Form1 form(clock, pump);
     form.window().show();
     if (!QTest::qWaitForWindowExposed(&form.window())) {
@@ -75,7 +75,7 @@ Figures measure(ui::EventPump &pump, const char *speed, Drive drive = Drive::Run
     if (drive == Drive::Run) {
         form.controls().command[1]->click();
     } else {
-        const ui::PacedWait wait(clock, pump);
+        const runtime::PacedWait wait(clock, pump);
         for (int i = 0; i < kSteps; ++i) {
             wait.WaitMs(ms, [&] { return form.isEnded(); });
         }
@@ -106,7 +106,7 @@ Lateness summarise(std::vector<double> late)
 
 std::int64_t sleptNs(std::int32_t ms)
 {
-    ui::SteadyClock clock;
+    runtime::SteadyClock clock;
     const std::int64_t start = clock.nowNs();
     const timespec length{ms / 1000, (ms % 1000) * 1'000'000L};
     clock_nanosleep(CLOCK_MONOTONIC, 0, &length, nullptr);
@@ -116,7 +116,7 @@ std::int64_t sleptNs(std::int32_t ms)
 // The shipped wait on a shown, idle window, taken in turns with an uninterrupted system sleep.
 void printLateness(std::int32_t ms, int samples)
 {
-    ui::SteadyClock clock;
+    runtime::SteadyClock clock;
     ui::QtEventPump pump;
     Form1 form(clock, pump);
     form.window().show();
@@ -124,7 +124,7 @@ void printLateness(std::int32_t ms, int samples)
         std::fprintf(stderr, "the window was not exposed\n");
     }
     QCoreApplication::processEvents();
-    const ui::PacedWait paced(clock, pump);
+    const runtime::PacedWait paced(clock, pump);
     std::vector<double> wait, sleep;
     for (int i = 0; i < samples; ++i) {
         const std::int64_t start = clock.nowNs();

@@ -16,12 +16,12 @@
 
 #include "app/form1.h"
 #include "bench/overlayboxes.h"
+#include "runtime/clock.h"
+#include "runtime/pacedwait.h"
 #include "ui/appearance.h"
-#include "ui/clock.h"
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
 #include "ui/form.h"
-#include "ui/pacedwait.h"
 #include "ui/picturebox.h"
 #include "ui/presentation.h"
 
@@ -198,7 +198,7 @@ private:
 // two-walker run with every overlay, or P alone with none.
 void measureCpu(const char *speed, bool pAlone)
 {
-    ui::SteadyClock clock;
+    runtime::SteadyClock clock;
     ui::QtEventPump pump;
     Form1 form(clock, pump);
     showAndExpose(form);
@@ -220,7 +220,7 @@ void measureCpu(const char *speed, bool pAlone)
 
     const std::int32_t ms = std::atoi(speed);
     cpu = cpuNs();
-    const ui::PacedWait wait(clock, pump);
+    const runtime::PacedWait wait(clock, pump);
     for (int i = 0; i < steps; ++i) {
         wait.WaitMs(ms, [&] { return form.isEnded(); });
     }
@@ -284,7 +284,7 @@ void measureCpu(const char *speed, bool pAlone)
 // with every overlay and, in turns with it, with none.
 void measureSpeedZero()
 {
-    ui::SteadyClock clock;
+    runtime::SteadyClock clock;
     ui::QtEventPump pump;
     Form1 form(clock, pump);
     showAndExpose(form);
@@ -375,7 +375,7 @@ Change changeBetween(const QImage &before, const QImage &after)
 }
 
 // A clock moved only by the pump below, so that every step waits exactly once.
-class StepClock : public ui::Clock
+class StepClock : public runtime::Clock
 {
 public:
     std::int64_t nowNs() const override { return now_; }
@@ -386,7 +386,7 @@ private:
 };
 
 // At each step's wait: lets the window repaint, then compares the window with the last step's.
-class FramePump : public ui::EventPump
+class FramePump : public runtime::EventPump
 {
 public:
     FramePump(StepClock &clock) : clock_(clock) {}
@@ -477,7 +477,7 @@ QGraphicsView &enterFullScreen(Form1 &form)
 // step and the pace; then the whole run at speed 01. At design size or in full screen.
 void measureScreenSteps(bool fullScreen)
 {
-    ui::SteadyClock clock;
+    runtime::SteadyClock clock;
     ui::QtEventPump pump;
     Form1 form(clock, pump);
     showAndExpose(form);
@@ -521,7 +521,7 @@ void measureScreenArea()
 // to the end of the view's first paint, the first time and again later.
 void measureSwitch()
 {
-    ui::SteadyClock clock;
+    runtime::SteadyClock clock;
     ui::QtEventPump pump;
     Form1 form(clock, pump);
     showAndExpose(form);

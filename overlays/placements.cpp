@@ -1,6 +1,6 @@
 #include "placements.h"
 
-#include "app/layout.h"
+#include "design/layout.h"
 #include "sim/walkmodel.h"
 #include "ui/linecontrol.h"
 #include "ui/picturebox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/formcontrols.h"
+#include "design/formcontrols.h"
 
 #include <string>
 

@@ -1,9 +1,10 @@
 #include "rundriver.h"
 
+#include "runtime/eventpump.h"
 #include "sim/walkmodel.h"
-#include "ui/eventpump.h"
 
-RunDriver::RunDriver(RunHost &host, RunState &state, ui::Clock &clock, ui::EventPump &pump)
+RunDriver::RunDriver(RunHost &host, RunState &state, runtime::Clock &clock,
+                     runtime::EventPump &pump)
     : host_(host), state_(state), pump_(pump), wait_(clock, pump)
 {
 }
@@ -73,7 +74,7 @@ bool RunDriver::delayAndPause(const std::string &label, bool manual, double endV
     host_.setNextEnabled(true);
     pump_.doEvents();
     while (state_.nextFlag == 0 && !stopped()) {
-        pump_.waitForEvents(ui::EventPump::kForever);
+        pump_.waitForEvents(runtime::EventPump::kForever);
     }
     if (stopped()) {
         return false;

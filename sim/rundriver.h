@@ -1,17 +1,17 @@
 #pragma once
 
+#include "runtime/pacedwait.h"
 #include "sim/runhost.h"
-#include "ui/pacedwait.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-namespace ui
+namespace runtime
 {
 class Clock;
 class EventPump;
-} // namespace ui
+} // namespace runtime
 
 // The four runs, "次" and the paced wait between steps. A run is a counting loop on stepY inside
 // a Click handler; it hands control back to the window only while it waits or pauses, so every
@@ -20,7 +20,7 @@ class EventPump;
 class RunDriver
 {
 public:
-    RunDriver(RunHost &host, RunState &state, ui::Clock &clock, ui::EventPump &pump);
+    RunDriver(RunHost &host, RunState &state, runtime::Clock &clock, runtime::EventPump &pump);
 
     void runAutomaticP() { run(false, false); }
     void runAutomaticPQ() { run(true, false); }
@@ -45,8 +45,8 @@ private:
 
     RunHost &host_;
     RunState &state_;
-    ui::EventPump &pump_;
-    ui::PacedWait wait_;
+    runtime::EventPump &pump_;
+    runtime::PacedWait wait_;
     // Which run is live: each run takes the next number when it starts, and endRuns() moves on.
     std::uint64_t generation_ = 0;
 };

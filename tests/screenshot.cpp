@@ -1,9 +1,9 @@
 // Paints the window offscreen after a full two-walker run with every overlay ticked, and saves it
 // (for the README):  make_screenshot docs/screenshot.png
 #include "app/form1.h"
+#include "runtime/clock.h"
 #include "ui/appearance.h"
 #include "ui/checkbox.h"
-#include "ui/clock.h"
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
 #include "ui/form.h"
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ui::applyClassicAppearance();
 
-    ui::SteadyClock clock;
+    runtime::SteadyClock clock;
     ui::QtEventPump pump;
     Form1 form(clock, pump);
     const FormControls &c = form.controls();

@@ -1,6 +1,6 @@
 #include "tests/support/formfixture.h"
 
-#include "app/layout.h"
+#include "design/layout.h"
 #include "sim/walkmodel.h"
 #include "ui/checkbox.h"
 #include "ui/classicfont.h"

@@ -1,5 +1,5 @@
 #include "app/controlregistry.h"
-#include "app/layout.h"
+#include "design/layout.h"
 #include "tests/support/formfixture.h"
 #include "tests/support/geometry.h"
 #include "tests/support/pointer.h"

@@ -1,9 +1,9 @@
 #include "app/form1.h"
-#include "ui/clock.h"
+#include "runtime/clock.h"
+#include "runtime/pacedwait.h"
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
 #include "ui/form.h"
-#include "ui/pacedwait.h"
 #include "ui/shape.h"
 #include "ui/textbox.h"
 
@@ -33,7 +33,7 @@ private slots:
     void endingTheWindowDuringALongWaitReturnsAtOnce();
 
 private:
-    ui::SteadyClock clock_;
+    runtime::SteadyClock clock_;
     ui::QtEventPump pump_;
 };
 
@@ -53,7 +53,7 @@ std::int64_t processorNs()
 class Stopwatch
 {
 public:
-    explicit Stopwatch(const ui::Clock &clock) : clock_(clock) {}
+    explicit Stopwatch(const runtime::Clock &clock) : clock_(clock) {}
     void start()
     {
         wallStart_ = clock_.nowNs();
@@ -69,7 +69,7 @@ public:
     std::int64_t cpuNs() const { return cpu_; }
 
 private:
-    const ui::Clock &clock_;
+    const runtime::Clock &clock_;
     std::int64_t wallStart_ = 0;
     std::int64_t cpuStart_ = 0;
     std::int64_t wall_ = 0;
@@ -78,7 +78,7 @@ private:
 
 // The program on the real clock and event loop: times the first 100 steps of a P run at 10 ms
 // (the rest then runs without delay), or a manual P run's stop at 5.0 for a second, ended by 終了.
-bool measureInARun(ui::Clock &clock, ui::EventPump &pump, RealWait kind, Stopwatch &watch)
+bool measureInARun(runtime::Clock &clock, runtime::EventPump &pump, RealWait kind, Stopwatch &watch)
 {
     Form1 form(clock, pump);
     form.window().show();
@@ -148,7 +148,7 @@ void TestRealWait::realWaitsKeepThePaceAndSleep()
         Stopwatch watch(clock_);
         if (kind == RealWait::OneDelay) {
             watch.start();
-            ui::PacedWait(clock_, pump_).WaitMs(askedMs, [] { return false; });
+            runtime::PacedWait(clock_, pump_).WaitMs(askedMs, [] { return false; });
             watch.stop();
         } else {
             QVERIFY(measureInARun(clock_, pump_, kind, watch));
@@ -182,7 +182,7 @@ void TestRealWait::nonPositiveWaitReturnsAtOnceWithoutHandlingEvents_data()
 void TestRealWait::nonPositiveWaitReturnsAtOnceWithoutHandlingEvents()
 {
     QFETCH(int, ms);
-    const ui::PacedWait wait(clock_, pump_);
+    const runtime::PacedWait wait(clock_, pump_);
     bool handled = false;
     QTimer posted;
     posted.setSingleShot(true);

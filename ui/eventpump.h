@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/eventpump.h"
+
 #include <QSocketNotifier>
 #include <array>
 #include <cstdint>
@@ -8,21 +10,8 @@
 namespace ui
 {
 
-// How a long handler hands control back to the window; tests replace it with a scripted pump.
-class EventPump
-{
-public:
-    static constexpr std::int64_t kForever = -1;
-
-    virtual ~EventPump() = default;
-    // Runs the handlers of all pending events, nested in the caller, and returns.
-    virtual void doEvents() = 0;
-    // Sleeps until an event arrives or timeoutNs has passed (kForever: no limit), then runs the
-    // pending handlers like doEvents(). It may return before either: callers wait on by the clock.
-    virtual void waitForEvents(std::int64_t timeoutNs) = 0;
-};
-
-class QtEventPump : public EventPump
+// The window's event pump: Qt's event loop, woken at a wait's deadline by a kernel timer.
+class QtEventPump : public runtime::EventPump
 {
 public:
     QtEventPump();

@@ -1,4 +1,4 @@
-#include "app/layout.h"
+#include "design/layout.h"
 #include "sim/walkmodel.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "runtime/eventpump.h"
 #include "tests/support/virtualclock.h"
-#include "ui/eventpump.h"
 
 #include <functional>
 
@@ -11,7 +11,7 @@
 // its pump runs the script can tell that the window stands still until the user acts. When the
 // budget of pumps runs out the script is stopped through onExhausted, so a hang shows up as a
 // failure instead of a test that never ends.
-class ScriptedPump : public ui::EventPump
+class ScriptedPump : public runtime::EventPump
 {
 public:
     explicit ScriptedPump(VirtualClock &clock) : clock_(clock) {}

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/clock.h"
+#include "runtime/clock.h"
 
 #include <cassert>
 
 // A clock that moves only when told to, so runs are paced deterministically.
-class VirtualClock : public ui::Clock
+class VirtualClock : public runtime::Clock
 {
 public:
     std::int64_t nowNs() const override { return now_; }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace ui
+namespace runtime
 {
 
 // A monotonic clock in nanoseconds; runs are paced by it, tests replace it with a virtual one.
@@ -19,4 +19,4 @@ public:
     std::int64_t nowNs() const override;
 };
 
-} // namespace ui
+} // namespace runtime

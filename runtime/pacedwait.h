@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace ui
+namespace runtime
 {
 
 class Clock;
@@ -34,4 +34,4 @@ private:
     EventPump &pump_;
 };
 
-} // namespace ui
+} // namespace runtime

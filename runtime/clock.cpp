@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace ui
+namespace runtime
 {
 
 std::int64_t SteadyClock::nowNs() const
@@ -12,4 +12,4 @@ std::int64_t SteadyClock::nowNs() const
         .count();
 }
 
-} // namespace ui
+} // namespace runtime

@@ -1,9 +1,9 @@
 #include "pacedwait.h"
 
-#include "ui/clock.h"
-#include "ui/eventpump.h"
+#include "runtime/clock.h"
+#include "runtime/eventpump.h"
 
-namespace ui
+namespace runtime
 {
 
 void PacedWait::WaitMs(const std::function<std::int32_t()> &delayMs,
@@ -28,4 +28,4 @@ void PacedWait::WaitMs(const std::function<std::int32_t()> &delayMs,
     }
 }
 
-} // namespace ui
+} // namespace runtime

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace runtime
+{
+
+// How a long handler hands control back to the window; tests replace it with a scripted pump.
+class EventPump
+{
+public:
+    static constexpr std::int64_t kForever = -1;
+
+    virtual ~EventPump() = default;
+    // Runs the handlers of all pending events, nested in the caller, and returns.
+    virtual void doEvents() = 0;
+    // Sleeps until an event arrives or timeoutNs has passed (kForever: no limit), then runs the
+    // pending handlers like doEvents(). It may return before either: callers wait on by the clock.
+    virtual void waitForEvents(std::int64_t timeoutNs) = 0;
+};
+
+} // namespace runtime
