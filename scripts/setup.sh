@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 sudo=
 [ "$(id -u)" = 0 ] || sudo=sudo
-packages=(qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev cmake g++ make fonts-ipafont-gothic xvfb xdotool python3
+packages=(qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev libgtest-dev cmake g++ make fonts-ipafont-gothic xvfb xdotool python3
           desktop-file-utils locales clang-format-14 git dpkg-dev file lintian appstream)
 missing=()
 for p in "${packages[@]}"; do

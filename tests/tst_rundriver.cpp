@@ -2,28 +2,13 @@
 #include "tests/support/scriptedpump.h"
 #include "tests/support/virtualclock.h"
 
-#include <QtTest>
+#include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 // The run driver on its own: a small host that records what a run shows, a virtual clock and a
-// scripted pump that acts from inside the run's waits.
-class TestRunDriver : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void everyRunShowsItsStepsInOrder_data();
-    void everyRunShowsItsStepsInOrder();
-    void manualRunsStopEveryFiveMinutesButNotAtTheirEnd_data();
-    void manualRunsStopEveryFiveMinutesButNotAtTheirEnd();
-    void eachStepWaitsTheSpeedBoxMilliseconds_data();
-    void eachStepWaitsTheSpeedBoxMilliseconds();
-    void anEndedWindowStopsTheRunAtOnce_data();
-    void anEndedWindowStopsTheRunAtOnce();
-    void aResetOrANewRunEndsTheRunInProgress_data();
-    void aResetOrANewRunEndsTheRunInProgress();
-};
+// scripted pump that acts from inside the run's waits. Neither links Qt: the test needs no display.
 
 namespace
 {
@@ -86,115 +71,145 @@ struct Bench {
 
 using Run = void (RunDriver::*)();
 
-} // namespace
-
-Q_DECLARE_METATYPE(Run)
-
-void TestRunDriver::everyRunShowsItsStepsInOrder_data()
+// A row's name as GoogleTest prints it.
+template <typename Row> std::string rowName(const testing::TestParamInfo<Row> &info)
 {
-    QTest::addColumn<Run>("run");
-    QTest::addColumn<bool>("twoWalkers");
-    QTest::addColumn<int>("endStepY");
-    QTest::newRow("automatic P") << &RunDriver::runAutomaticP << false << 199;
-    QTest::newRow("automatic P and Q") << &RunDriver::runAutomaticPQ << true << 66;
-    QTest::newRow("manual P") << &RunDriver::runManualP << false << 199;
-    QTest::newRow("manual P and Q") << &RunDriver::runManualPQ << true << 66;
+    return info.param.name;
 }
 
-void TestRunDriver::everyRunShowsItsStepsInOrder()
+struct StepsRow {
+    const char *name;
+    Run run;
+    bool twoWalkers;
+    int endStepY;
+};
+
+class EveryRunShowsItsStepsInOrder : public testing::TestWithParam<StepsRow>
 {
-    QFETCH(Run, run);
-    QFETCH(bool, twoWalkers);
-    QFETCH(int, endStepY);
+};
+
+TEST_P(EveryRunShowsItsStepsInOrder, fromTheResetToItsEnd)
+{
+    const StepsRow &row = GetParam();
     Bench b;
     b.pump.onPump = [&](int) { b.driver.next(); };
-    (b.driver.*run)();
+    (b.driver.*row.run)();
 
-    QCOMPARE(b.host.resets, 1);
-    QCOMPARE(int(b.state.stepY), endStepY);
-    QCOMPARE(b.host.nextEnabled, false);
+    EXPECT_EQ(b.host.resets, 1);
+    EXPECT_EQ(int(b.state.stepY), row.endStepY);
+    EXPECT_FALSE(b.host.nextEnabled);
     const int phaseOne = walk::kStartStep - walk::kPArrivalStep + 1;
-    const int phaseTwo = twoWalkers ? walk::kPArrivalStep - walk::kQLastStep + 1 : 0;
-    QCOMPARE(int(b.host.shown.size()), phaseOne + phaseTwo);
+    const int phaseTwo = row.twoWalkers ? walk::kPArrivalStep - walk::kQLastStep + 1 : 0;
+    ASSERT_EQ(int(b.host.shown.size()), phaseOne + phaseTwo);
     for (std::size_t i = 0; i < b.host.shown.size(); ++i) {
+        SCOPED_TRACE(i);
         const Shown &s = b.host.shown[i];
         const bool second = int(i) >= phaseOne;
         // Phase two starts again at P's arrival step, so 40.0 shows twice.
         const int stepY =
             second ? walk::kPArrivalStep - (int(i) - phaseOne) : walk::kStartStep - int(i);
-        const walk::StepForm form = !twoWalkers ? walk::StepForm::OneWalker
-                                    : second    ? walk::StepForm::TwoWalkerPhase2
-                                                : walk::StepForm::TwoWalkerPhase1;
-        QCOMPARE(s.stepY, stepY);
-        QCOMPARE(s.label, walk::minutesLabel(stepY));
-        QVERIFY(s.form == form);
+        const walk::StepForm form = !row.twoWalkers ? walk::StepForm::OneWalker
+                                    : second        ? walk::StepForm::TwoWalkerPhase2
+                                                    : walk::StepForm::TwoWalkerPhase1;
+        ASSERT_EQ(s.stepY, stepY);
+        ASSERT_EQ(s.label, walk::minutesLabel(stepY));
+        ASSERT_TRUE(s.form == form);
     }
 }
 
-void TestRunDriver::manualRunsStopEveryFiveMinutesButNotAtTheirEnd_data()
-{
-    QTest::addColumn<Run>("run");
-    QTest::addColumn<QStringList>("stops");
-    const QStringList p = {" 5.0", " 10.0", " 15.0", " 20.0", " 25.0", " 30.0", " 35.0"};
-    QTest::newRow("manual P") << &RunDriver::runManualP << p;
-    QTest::newRow("manual P and Q")
-        << &RunDriver::runManualPQ << (p + QStringList{" 40.0", " 45.0", " 50.0"});
-    QTest::newRow("automatic P") << &RunDriver::runAutomaticP << QStringList{};
-}
+INSTANTIATE_TEST_SUITE_P(
+    , EveryRunShowsItsStepsInOrder,
+    testing::Values(StepsRow{"automaticP", &RunDriver::runAutomaticP, false, 199},
+                    StepsRow{"automaticPAndQ", &RunDriver::runAutomaticPQ, true, 66},
+                    StepsRow{"manualP", &RunDriver::runManualP, false, 199},
+                    StepsRow{"manualPAndQ", &RunDriver::runManualPQ, true, 66}),
+    rowName<StepsRow>);
 
-void TestRunDriver::manualRunsStopEveryFiveMinutesButNotAtTheirEnd()
+struct StopsRow {
+    const char *name;
+    Run run;
+    std::vector<std::string> stops;
+};
+
+class ManualRunsStopEveryFiveMinutesButNotAtTheirEnd : public testing::TestWithParam<StopsRow>
 {
-    QFETCH(Run, run);
-    QFETCH(QStringList, stops);
+};
+
+TEST_P(ManualRunsStopEveryFiveMinutesButNotAtTheirEnd, withNextEnabled)
+{
+    const StopsRow &row = GetParam();
     Bench b; // no delay: every pump is a pause
-    QStringList seen;
+    std::vector<std::string> seen;
     b.pump.onPump = [&](int) {
         // At 0.0 the flag of the run's own reset still stands: that pause ends at once.
         if (b.state.nextFlag == 0) {
-            seen << QString::fromStdString(b.host.shown.back().label) +
-                        (b.host.nextEnabled ? "" : " (次 greyed)");
+            seen.push_back(b.host.shown.back().label + (b.host.nextEnabled ? "" : " (次 greyed)"));
             b.driver.next();
         }
     };
-    (b.driver.*run)();
-    QCOMPARE(seen, stops);
+    (b.driver.*row.run)();
+    EXPECT_EQ(seen, row.stops);
 }
 
-void TestRunDriver::eachStepWaitsTheSpeedBoxMilliseconds_data()
+const std::vector<std::string> kStopsOfP = {" 5.0",  " 10.0", " 15.0", " 20.0",
+                                            " 25.0", " 30.0", " 35.0"};
+
+std::vector<std::string> stopsOfPAndQ()
 {
-    QTest::addColumn<QString>("speed");
-    QTest::addColumn<qint64>("msPerStep");
-    QTest::newRow("20") << "20" << qint64(20);
-    QTest::newRow("half rounds to even") << "2.5" << qint64(2);
-    QTest::newRow("not a number") << "速い" << qint64(0);
-    QTest::newRow("negative") << "-3" << qint64(0);
+    std::vector<std::string> stops = kStopsOfP;
+    stops.insert(stops.end(), {" 40.0", " 45.0", " 50.0"});
+    return stops;
 }
 
-void TestRunDriver::eachStepWaitsTheSpeedBoxMilliseconds()
+INSTANTIATE_TEST_SUITE_P(, ManualRunsStopEveryFiveMinutesButNotAtTheirEnd,
+                         testing::Values(StopsRow{"manualP", &RunDriver::runManualP, kStopsOfP},
+                                         StopsRow{"manualPAndQ", &RunDriver::runManualPQ,
+                                                  stopsOfPAndQ()},
+                                         StopsRow{"automaticP", &RunDriver::runAutomaticP, {}}),
+                         rowName<StopsRow>);
+
+struct SpeedRow {
+    const char *name;
+    std::string speed;
+    std::int64_t msPerStep;
+};
+
+class EachStepWaitsTheSpeedBoxMilliseconds : public testing::TestWithParam<SpeedRow>
 {
-    QFETCH(QString, speed);
-    QFETCH(qint64, msPerStep);
+};
+
+TEST_P(EachStepWaitsTheSpeedBoxMilliseconds, onTheClock)
+{
+    const SpeedRow &row = GetParam();
     Bench b;
-    b.host.delay = speed.toStdString();
+    b.host.delay = row.speed;
     const std::int64_t start = b.clock.nowNs();
     b.driver.runAutomaticP();
-    QCOMPARE(b.clock.nowNs() - start, 401 * msPerStep * 1'000'000);
+    EXPECT_EQ(b.clock.nowNs() - start, 401 * row.msPerStep * 1'000'000);
 }
 
-void TestRunDriver::anEndedWindowStopsTheRunAtOnce_data()
-{
-    QTest::addColumn<Run>("run");
-    QTest::addColumn<QString>("delay");
-    QTest::newRow("in a delay") << &RunDriver::runAutomaticPQ << "20";
-    QTest::newRow("in a pause") << &RunDriver::runManualPQ << "0";
-}
+INSTANTIATE_TEST_SUITE_P(, EachStepWaitsTheSpeedBoxMilliseconds,
+                         testing::Values(SpeedRow{"twenty", "20", 20},
+                                         SpeedRow{"halfRoundsToEven", "2.5", 2},
+                                         SpeedRow{"notANumber", "速い", 0},
+                                         SpeedRow{"negative", "-3", 0}),
+                         rowName<SpeedRow>);
 
-void TestRunDriver::anEndedWindowStopsTheRunAtOnce()
+struct EndedRow {
+    const char *name;
+    Run run;
+    std::string delay;
+};
+
+class AnEndedWindowStopsTheRunAtOnce : public testing::TestWithParam<EndedRow>
 {
-    QFETCH(Run, run);
-    QFETCH(QString, delay);
+};
+
+TEST_P(AnEndedWindowStopsTheRunAtOnce, drawingNothingMore)
+{
+    const EndedRow &row = GetParam();
     Bench b;
-    b.host.delay = delay.toStdString();
+    b.host.delay = row.delay;
     std::size_t shownAtEnd = 0;
     b.pump.onPump = [&](int pump) {
         if (pump == 3) {
@@ -202,63 +217,75 @@ void TestRunDriver::anEndedWindowStopsTheRunAtOnce()
             shownAtEnd = b.host.shown.size();
         }
     };
-    (b.driver.*run)();
-    QCOMPARE(b.pump.pumps(), 3);
-    QVERIFY(shownAtEnd > 0);
-    QCOMPARE(b.host.shown.size(), shownAtEnd);
+    (b.driver.*row.run)();
+    EXPECT_EQ(b.pump.pumps(), 3);
+    EXPECT_GT(shownAtEnd, 0U);
+    EXPECT_EQ(b.host.shown.size(), shownAtEnd);
 }
 
-void TestRunDriver::aResetOrANewRunEndsTheRunInProgress_data()
-{
-    QTest::addColumn<Run>("run");
-    QTest::addColumn<QString>("delay");
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("shownSteps");
-    QTest::addColumn<int>("stepY");
-    QTest::addColumn<int>("nextFlag");
-    // Pump 50 is the wait of the 50th step; with no delay, pump 3 is the pause at 5.0.
-    QTest::newRow("a reset in a delay") << &RunDriver::runAutomaticPQ << "20"
-                                        << "reset" << 50 << 5 << 1;
-    QTest::newRow("a reset in a pause") << &RunDriver::runManualPQ << "0"
-                                        << "reset" << 51 << 5 << 1;
-    QTest::newRow("endRuns alone in a pause") << &RunDriver::runManualP << "0"
-                                              << "endRuns" << 51 << 550 << 0;
-    // The new run goes all the way; the one it interrupted neither counts on nor clears the flag.
-    QTest::newRow("a new run in a delay") << &RunDriver::runAutomaticPQ << "20"
-                                          << "run" << 50 + 401 << 199 << 1;
-    QTest::newRow("a new run in a pause") << &RunDriver::runManualP << "0"
-                                          << "run" << 51 + 401 << 199 << 1;
-}
+INSTANTIATE_TEST_SUITE_P(, AnEndedWindowStopsTheRunAtOnce,
+                         testing::Values(EndedRow{"inADelay", &RunDriver::runAutomaticPQ, "20"},
+                                         EndedRow{"inAPause", &RunDriver::runManualPQ, "0"}),
+                         rowName<EndedRow>);
 
-void TestRunDriver::aResetOrANewRunEndsTheRunInProgress()
+enum class Action { Reset, EndRuns, NewRun };
+
+struct EndingRow {
+    const char *name;
+    Run run;
+    std::string delay;
+    Action action;
+    int shownSteps;
+    int stepY;
+    int nextFlag;
+};
+
+class AResetOrANewRunEndsTheRunInProgress : public testing::TestWithParam<EndingRow>
 {
-    QFETCH(Run, run);
-    QFETCH(QString, delay);
-    QFETCH(QString, action);
-    QFETCH(int, shownSteps);
-    QFETCH(int, stepY);
-    QFETCH(int, nextFlag);
+};
+
+TEST_P(AResetOrANewRunEndsTheRunInProgress, leavingTheStateToWhatEndedIt)
+{
+    const EndingRow &row = GetParam();
     Bench b;
-    b.host.delay = delay.toStdString();
-    const int actAt = delay == "0" ? 3 : 50;
+    b.host.delay = row.delay;
+    const int actAt = row.delay == "0" ? 3 : 50;
     b.pump.onPump = [&](int pump) {
         if (pump != actAt) {
             return;
         }
-        if (action == "reset") {
+        switch (row.action) {
+        case Action::Reset:
             b.host.reset();
-        } else if (action == "endRuns") {
+            break;
+        case Action::EndRuns:
             b.driver.endRuns();
-        } else {
+            break;
+        case Action::NewRun:
             b.driver.runAutomaticP();
+            break;
         }
     };
-    (b.driver.*run)();
-    QCOMPARE(int(b.host.shown.size()), shownSteps);
-    QCOMPARE(int(b.state.stepY), stepY);
-    QCOMPARE(int(b.state.nextFlag), nextFlag);
-    QVERIFY(!b.pump.exhausted());
+    (b.driver.*row.run)();
+    EXPECT_EQ(int(b.host.shown.size()), row.shownSteps);
+    EXPECT_EQ(int(b.state.stepY), row.stepY);
+    EXPECT_EQ(int(b.state.nextFlag), row.nextFlag);
+    EXPECT_FALSE(b.pump.exhausted());
 }
 
-QTEST_GUILESS_MAIN(TestRunDriver)
-#include "tst_rundriver.moc"
+// Pump 50 is the wait of the 50th step; with no delay, pump 3 is the pause at 5.0. A new run goes
+// all the way; the one it interrupted neither counts on nor clears the flag.
+INSTANTIATE_TEST_SUITE_P(, AResetOrANewRunEndsTheRunInProgress,
+                         testing::Values(EndingRow{"aResetInADelay", &RunDriver::runAutomaticPQ,
+                                                   "20", Action::Reset, 50, 5, 1},
+                                         EndingRow{"aResetInAPause", &RunDriver::runManualPQ, "0",
+                                                   Action::Reset, 51, 5, 1},
+                                         EndingRow{"endRunsAloneInAPause", &RunDriver::runManualP,
+                                                   "0", Action::EndRuns, 51, 550, 0},
+                                         EndingRow{"aNewRunInADelay", &RunDriver::runAutomaticPQ,
+                                                   "20", Action::NewRun, 50 + 401, 199, 1},
+                                         EndingRow{"aNewRunInAPause", &RunDriver::runManualP, "0",
+                                                   Action::NewRun, 51 + 401, 199, 1}),
+                         rowName<EndingRow>);
+
+} // namespace
