@@ -55,8 +55,6 @@ private slots:
     void leavingDuringAStrokeInARun_data();
     void leavingDuringAStrokeInARun();
     void closingTheFullScreenEndsTheProgram();
-    void aStepRepaintsOnlyWhatChanged_data() { screens(); }
-    void aStepRepaintsOnlyWhatChanged();
     void undoInFullScreenRedrawsOnlyWhatChanges_data() { screens(); }
     void undoInFullScreenRedrawsOnlyWhatChanges();
 
@@ -788,91 +786,6 @@ void TestPresentation::closingTheFullScreenEndsTheProgram()
     QVERIFY(enterFullScreen(f));
     view(f).close();
     QVERIFY(f.form->window().isEnded());
-}
-
-namespace
-{
-
-// Collects what a widget repaints.
-class RepaintMeter : public QObject
-{
-public:
-    explicit RepaintMeter(QWidget *widget) : widget_(widget) { widget->installEventFilter(this); }
-    ~RepaintMeter() override { widget_->removeEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == widget_ && event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent *>(event)->region();
-        }
-        return false;
-    }
-
-private:
-    QWidget *widget_;
-};
-
-qint64 areaOf(const QRegion &region)
-{
-    qint64 area = 0;
-    for (const QRect &rect : region) {
-        area += qint64(rect.width()) * rect.height();
-    }
-    return area;
-}
-
-} // namespace
-
-void TestPresentation::aStepRepaintsOnlyWhatChanged()
-{
-    QFETCH(QString, screen);
-    FormFixture f;
-    QVERIFY(showOn(f, screen));
-    QVERIFY(enterFullScreen(f));
-    // Shown and settled: a while without any repaint.
-    for (bool settled = false; !settled;) {
-        const RepaintMeter meter(view(f).viewport());
-        QTest::qWait(100);
-        settled = meter.painted.isEmpty();
-    }
-    // What a step changes at opposite corners of the window: the marker and a dot of the graph,
-    // and the minutes in Text1.
-    ui::Shape &marker = *f.c().shape1[0];
-    ui::PictureBox &gamen = *f.c().gamen;
-    const QRectF markerBefore = marker.bounds();
-    RepaintMeter meter(view(f).viewport());
-    marker.setTop(marker.top() - 3);
-    gamen.circle(QPointF(600, 80), 2);
-    f.c().text1->setText(" 12.5");
-    QTest::qWait(100);
-
-    QRegion changed;
-    const auto shown = [&](const QWidget *owner, QRectF area) {
-        return QRectF(shownAt(f, owner, area.topLeft()), shownAt(f, owner, area.bottomRight()))
-            .toAlignedRect();
-    };
-    changed += shown(&f.form->window(), markerBefore | marker.bounds());
-    changed += shown(&gamen, QRectF(590, 70, 20, 20));
-    changed += shown(f.c().text1, f.c().text1->rect());
-    QVERIFY(!meter.painted.isEmpty());
-    QVERIFY2(areaOf(meter.painted) <= 2 * areaOf(changed),
-             qPrintable(QString("%1 of %2").arg(areaOf(meter.painted)).arg(areaOf(changed))));
-    for (const ui::OptionButton *pen : f.c().option1) {
-        QVERIFY(!meter.painted.intersects(shown(pen, pen->rect())));
-    }
-    // The screen holds what drawing the whole view afresh gives; the offscreen platform grabs the
-    // screen at its logical size, so at pixel ratio 1 only.
-    if (view(f).devicePixelRatioF() != 1) {
-        return;
-    }
-    QImage onScreen = screenNamed(screen)
-                          ->grabWindow(view(f).winId())
-                          .toImage()
-                          .convertToFormat(QImage::Format_RGB32);
-    onScreen.setDevicePixelRatio(view(f).devicePixelRatioF());
-    QCOMPARE(onScreen, grabView(f));
 }
 
 void TestPresentation::undoInFullScreenRedrawsOnlyWhatChanges()

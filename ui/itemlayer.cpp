@@ -1,7 +1,6 @@
 #include "itemlayer.h"
 
 #include "ui/lightweight.h"
-#include "ui/shownrepaint.h"
 
 #include <QWidget>
 
@@ -31,7 +30,7 @@ void Lightweight::repaint(const QRectF &before) const
 
 void ItemLayer::repaintArea(const QRect &area) const
 {
-    repaintShown(owner_, area);
+    owner_.update(area);
 }
 
 const std::vector<ItemLayer::Reach> &ItemLayer::reaching(const QRect &area) const

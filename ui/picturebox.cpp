@@ -1,7 +1,6 @@
 #include "picturebox.h"
 
 #include "ui/classicfont.h"
-#include "ui/shownrepaint.h"
 
 #include <QCursor>
 #include <QFontMetricsF>
@@ -72,7 +71,7 @@ void PictureBox::paintOnImage(const QRectF &touched, const std::function<void(QP
     }
     QPainter painter(&image_);
     draw(painter);
-    repaintShown(*this, touched.toAlignedRect().adjusted(-2, -2, 2, 2));
+    update(touched.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
 void PictureBox::line(QPointF from, QPointF to, QColor colour)
@@ -221,9 +220,7 @@ bool PictureBox::redrawStroke(int stroke)
     // Only where the stroke went: nothing else changes.
     const QRegion area = drawings_.area(stroke);
     replay(area);
-    for (const QRect &rect : area) {
-        repaintShown(*this, rect);
-    }
+    update(area);
     return true;
 }
 
