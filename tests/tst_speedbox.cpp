@@ -65,9 +65,9 @@ void TestSpeedBox::aTypedSpeedCountsOnceItIsComplete_data()
                                                << "05";
     QTest::newRow("half a second without a key") << "pause"
                                                  << "05";
-    // The arrow key chooses the list's first entry, as nothing had been chosen from it.
+    // The arrow key chooses the entry after the box's first one, "20".
     QTest::newRow("an entry chosen from the list") << "list"
-                                                   << "01";
+                                                   << "40";
 }
 
 void TestSpeedBox::aTypedSpeedCountsOnceItIsComplete()
@@ -126,7 +126,6 @@ void TestSpeedBox::theWheelTurnsTheSpeedOnlyWhenTheBoxHasTheFocus()
     QVERIFY(showWindow(f));
     QVERIFY(QTest::qWaitForWindowActive(&f.form->window()));
     ui::ComboBox *box = speedBox(f);
-    box->setCurrentIndex(box->findText("20"));
     if (focused) {
         box->lineEdit()->setFocus();
     }

@@ -42,7 +42,9 @@ ComboBox::ComboBox(QWidget *parent, const QString &text, const QStringList &item
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     addItems(items);
-    setCurrentIndex(-1);
+    // The entry of the text it starts with, where the list has one, so that the list opens on it
+    // and the wheel turns on from it.
+    setCurrentIndex(findText(text));
     setEditText(text);
     lineEdit()->setValidator(new HalfWidthNumbers(this));
     // Not WheelFocus: a wheel turned over the box must not take the focus and then the choice.
