@@ -191,7 +191,7 @@ int main(int argc, char *argv[])
     PrivateXServer server(size, {"-br", "-fbdir", screenDir.path()});
     Screen screen(QDir(screenDir.path()).filePath("Xvfb_screen0"));
     if (!server.isRunning() || !screen.isValid()) {
-        std::fprintf(stderr, "Xvfb -displayfd with a screen file could not be started\n");
+        std::fprintf(stderr, "the private X server with a screen file could not be started\n");
         return 1;
     }
     const std::string programs[2] = {EMPTY_WINDOW_PATH, HIREI_PATH};

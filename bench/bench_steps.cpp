@@ -233,35 +233,32 @@ void measureCpu(const char *speed, bool pAlone)
         return;
     }
     std::printf("x_run_ms=%.4f\n", runX / 1e6 / steps);
+    // A plain window of the form's size doing nothing but its step per wait, with the same wait:
+    // what the program's step is measured against. Prints its CPU and the X server's per step.
+    const auto reference = [&](QWidget &window, const auto &step, const char *name) {
+        window.resize(form.window().size());
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            std::fprintf(stderr, "the %s's window was not exposed\n", name);
+        }
+        QCoreApplication::processEvents();
+        const std::int64_t windowCpu = cpuNs();
+        const std::int64_t x = xServerCpuNs();
+        for (int i = 0; i < steps; ++i) {
+            step();
+            wait.WaitMs(ms, [] { return false; });
+        }
+        std::printf("cpu_%s_ms=%.4f\nx_%s_ms=%.4f\n", name,
+                    double(cpuNs() - windowCpu) / 1e6 / steps, name,
+                    double(xServerCpuNs() - x) / 1e6 / steps);
+        window.hide();
+    };
     MovingSquare square;
-    square.resize(form.window().size());
-    square.show();
-    if (!QTest::qWaitForWindowExposed(&square)) {
-        std::fprintf(stderr, "the square's window was not exposed\n");
-    }
-    QCoreApplication::processEvents();
-    cpu = cpuNs();
-    for (int i = 0; i < steps; ++i) {
-        square.step();
-        wait.WaitMs(ms, [] { return false; });
-    }
-    std::printf("cpu_square_ms=%.4f\n", double(cpuNs() - cpu) / 1e6 / steps);
-    square.hide();
+    reference(
+        square, [&] { square.step(); }, "square");
     StepFloor floor;
-    floor.resize(form.window().size());
-    floor.show();
-    if (!QTest::qWaitForWindowExposed(&floor)) {
-        std::fprintf(stderr, "the floor's window was not exposed\n");
-    }
-    QCoreApplication::processEvents();
-    cpu = cpuNs();
-    const std::int64_t x = xServerCpuNs();
-    for (int i = 0; i < steps; ++i) {
-        floor.step();
-        wait.WaitMs(ms, [] { return false; });
-    }
-    std::printf("cpu_floor_ms=%.4f\nx_floor_ms=%.4f\n", double(cpuNs() - cpu) / 1e6 / steps,
-                double(xServerCpuNs() - x) / 1e6 / steps);
+    reference(
+        floor, [&] { floor.step(); }, "floor");
     // The floor under any wait: the system's own sleep of the same length, once and split in two
     // as the shipped wait sleeps (all but the last millisecond, then that millisecond).
     for (const bool split : {false, true}) {
@@ -702,7 +699,8 @@ int main(int argc, char *argv[])
     }
     PrivateXServer server;
     if (!server.isRunning()) {
-        std::fprintf(stderr, "Xvfb -displayfd could not be started; the X column stays empty\n");
+        std::fprintf(stderr,
+                     "the private X server could not be started; the X column stays empty\n");
     }
     const Figures x = server.isRunning() ? runChild(self, "xcb", server.display(),
                                                     "cpu,alone,zero,area", server.pid())

@@ -9,7 +9,7 @@
 class PrivateXServer
 {
 public:
-    // The screen is given as WIDTHxHEIGHTxDEPTH; further arguments go to Xvfb as they are.
+    // The screen is given as WIDTHxHEIGHTxDEPTH; further arguments go to the server as they are.
     explicit PrivateXServer(const QString &screen = "1280x800x24", const QStringList &extra = {});
     ~PrivateXServer();
     PrivateXServer(const PrivateXServer &) = delete;
