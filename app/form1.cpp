@@ -58,8 +58,7 @@ void Form1::resolveControls()
     c.text1 = r.get<ui::TextBox>("Text1");
     c.text2 = r.get<ui::TextBox>("Text2");
     c.text3 = r.get<ui::TextBox>("Text3");
-    speedBox_ = r.get<ui::ComboBox>("Combo1");
-    c.combo1 = speedBox_;
+    c.combo1 = r.get<ui::ComboBox>("Combo1");
     for (int i = 0; i < 12; ++i) {
         c.option1[std::size_t(i)] = r.get<ui::OptionButton>("Option1", i);
     }
@@ -216,7 +215,7 @@ void Form1::showStep(walk::StepForm form, const std::string &label)
 
 std::string Form1::delayText() const
 {
-    return speedBox_->completedText().toStdString();
+    return controls_.combo1->completedText().toStdString();
 }
 
 void Form1::setNextEnabled(bool enabled)

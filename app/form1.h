@@ -21,7 +21,6 @@ class EventPump;
 
 namespace ui
 {
-class ComboBox;
 class Form;
 } // namespace ui
 
@@ -61,8 +60,6 @@ private:
     std::unique_ptr<ui::Form> window_;
     ControlRegistry registry_;
     FormControls controls_;
-    // Combo1 as the speed box, whose text counts only once it has been typed in full.
-    ui::ComboBox *speedBox_ = nullptr;
     FormState state_;
     Placements placements_{controls_};
     Pens pens_;

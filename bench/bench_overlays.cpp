@@ -3,13 +3,13 @@
 #include "bench/overlayboxes.h"
 #include "runtime/clock.h"
 #include "ui/appearance.h"
+#include "ui/combobox.h"
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
 #include "ui/form.h"
 #include "ui/picturebox.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <algorithm>

@@ -8,12 +8,12 @@
 #include "runtime/pacedwait.h"
 #include "sim/walkmodel.h"
 #include "ui/appearance.h"
+#include "ui/combobox.h"
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
 #include "ui/form.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QTest>
 
 #include <algorithm>

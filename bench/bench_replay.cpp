@@ -3,6 +3,7 @@
 #include "bench/overlayboxes.h"
 #include "runtime/clock.h"
 #include "ui/appearance.h"
+#include "ui/combobox.h"
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
 #include "ui/form.h"
@@ -10,7 +11,6 @@
 #include "ui/picturebox.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>

@@ -13,6 +13,7 @@
 //   cpu,alone,zero,area,screen,switch
 
 #include "privatexserver.h"
+#include "ui/combobox.h"
 
 #include "app/form1.h"
 #include "bench/overlayboxes.h"
@@ -26,7 +27,6 @@
 #include "ui/presentation.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsView>

@@ -5,11 +5,10 @@
 #include <array>
 #include <cstdint>
 
-class QComboBox;
-
 namespace ui
 {
 class CheckBox;
+class ComboBox;
 class CommandButton;
 class Form;
 class ImageItem;
@@ -32,7 +31,7 @@ struct FormControls {
     ui::TextBox *text1 = nullptr;
     ui::TextBox *text2 = nullptr;
     ui::TextBox *text3 = nullptr;
-    QComboBox *combo1 = nullptr;
+    ui::ComboBox *combo1 = nullptr;
     std::array<ui::OptionButton *, 12> option1{};
     std::array<ui::Shape *, 2> shape1{};
     ui::Shape *shape3 = nullptr;

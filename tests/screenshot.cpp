@@ -4,12 +4,12 @@
 #include "runtime/clock.h"
 #include "ui/appearance.h"
 #include "ui/checkbox.h"
+#include "ui/combobox.h"
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
 #include "ui/form.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <cstdio>
 
 int main(int argc, char *argv[])

@@ -1,4 +1,5 @@
 #include "tests/support/formfixture.h"
+#include "ui/combobox.h"
 
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"

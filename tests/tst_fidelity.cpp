@@ -1,4 +1,5 @@
 #include "tests/support/formfixture.h"
+#include "ui/combobox.h"
 
 #include "design/layout.h"
 #include "sim/walkmodel.h"
@@ -9,7 +10,6 @@
 #include "ui/picturebox.h"
 #include "ui/textbox.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QInputMethodEvent>
 #include <QLineEdit>

@@ -1,5 +1,6 @@
 #include "tests/support/formfixture.h"
 #include "tests/support/gamenorigin.h"
+#include "ui/combobox.h"
 
 #include "ui/checkbox.h"
 #include "ui/classicfont.h"

@@ -1,5 +1,6 @@
 #include "tests/support/formfixture.h"
 #include "ui/checkbox.h"
+#include "ui/combobox.h"
 #include "ui/presentation.h"
 
 #include <QAbstractItemView>

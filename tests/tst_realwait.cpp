@@ -1,13 +1,12 @@
 #include "app/form1.h"
 #include "runtime/clock.h"
 #include "runtime/pacedwait.h"
+#include "ui/combobox.h"
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
 #include "ui/form.h"
 #include "ui/shape.h"
 #include "ui/textbox.h"
-
-#include <QComboBox>
 
 #include <QTimer>
 #include <QtTest>

@@ -1,4 +1,5 @@
 #include "tests/support/formfixture.h"
+#include "ui/combobox.h"
 
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
@@ -9,7 +10,6 @@
 
 #include <QPainter>
 
-#include <QComboBox>
 #include <QScreen>
 #include <QtTest>
 

@@ -1,4 +1,5 @@
 #include "tests/support/formfixture.h"
+#include "ui/combobox.h"
 
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
@@ -8,7 +9,6 @@
 #include "ui/shape.h"
 #include "ui/textbox.h"
 
-#include <QComboBox>
 #include <QtTest>
 
 // "初期画面" and the start-up reset: one way back to a clean screen, the same every time.

@@ -1,4 +1,5 @@
 #include "tests/support/formfixture.h"
+#include "ui/combobox.h"
 
 #include "sim/walkmodel.h"
 #include "ui/checkbox.h"
@@ -8,7 +9,6 @@
 #include "ui/shape.h"
 #include "ui/textbox.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 

@@ -33,11 +33,6 @@ private slots:
 namespace
 {
 
-ui::ComboBox *speedBox(FormFixture &f)
-{
-    return qobject_cast<ui::ComboBox *>(f.c().combo1);
-}
-
 // A wheel notch over the speed box, as the box receives it.
 void turnWheelOver(ui::ComboBox *box, int notches)
 {
@@ -77,7 +72,7 @@ void TestSpeedBox::aTypedSpeedCountsOnceItIsComplete()
     FormFixture f;
     QVERIFY(showWindow(f));
     QVERIFY(QTest::qWaitForWindowActive(&f.form->window()));
-    ui::ComboBox *box = speedBox(f);
+    ui::ComboBox *box = f.c().combo1;
     QLineEdit *field = box->lineEdit();
     field->setFocus();
     field->selectAll();
@@ -109,7 +104,7 @@ void TestSpeedBox::aSpeedSetByTheProgramCountsAtOnce()
 {
     FormFixture f;
     f.c().combo1->setEditText("05");
-    QCOMPARE(speedBox(f)->completedText(), QString("05"));
+    QCOMPARE(f.c().combo1->completedText(), QString("05"));
 }
 
 void TestSpeedBox::theWheelTurnsTheSpeedOnlyWhenTheBoxHasTheFocus_data()
@@ -125,7 +120,7 @@ void TestSpeedBox::theWheelTurnsTheSpeedOnlyWhenTheBoxHasTheFocus()
     FormFixture f;
     QVERIFY(showWindow(f));
     QVERIFY(QTest::qWaitForWindowActive(&f.form->window()));
-    ui::ComboBox *box = speedBox(f);
+    ui::ComboBox *box = f.c().combo1;
     if (focused) {
         box->lineEdit()->setFocus();
     }
