@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/formdesign.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -8,94 +10,17 @@
 namespace layout
 {
 
-enum class Kind {
-    // Windowed controls: widgets of their own, in front of everything their container paints.
-    Frame,
-    CommandButton,
-    CheckBox,
-    TextBox,
-    ComboBox,
-    PictureBox,
-    OptionButton,
-    // Lightweight controls: painted by their container, never taking the mouse.
-    Label,
-    Rectangle,
-    Circle,
-    Line,
-    Picture,
-};
-
-constexpr bool isWindowed(Kind kind)
-{
-    switch (kind) {
-    case Kind::Label:
-    case Kind::Rectangle:
-    case Kind::Circle:
-    case Kind::Line:
-    case Kind::Picture:
-        return false;
-    default:
-        return true;
-    }
-}
-
-enum class Align { Left, Right, Centre };
-
-// Colours are 0x00BBGGRR as the layout stores them; these two values stand outside that range.
-inline constexpr std::uint32_t kSystem = 0xFF000000; // the platform's colour for the role
-inline constexpr std::uint32_t kNone = 0xFE000000;   // transparent fill or no border
-
-// Pixels in the container's client area.
-struct Box {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-};
-
-struct Segment {
-    double x1 = 0;
-    double y1 = 0;
-    double x2 = 0;
-    double y2 = 0;
-};
-
-struct Point {
-    double x = 0;
-    double y = 0;
-};
-
-struct Font {
-    double points = 12;
-    bool bold = false;
-};
-
-// What screen readers announce: the name, and for buttons in a frame the frame's caption.
-struct Spoken {
-    const char *name = "";
-    const char *description = "";
-};
-
-// One control of the window with its design values. Lines have a segment, every other kind a
-// box; shapes take backColor as fill and foreColor as border colour.
-struct ControlDesign {
-    Kind kind = Kind::Label;
-    const char *name = "";
-    int index = -1;
-    const char *container = "Form1";
-    Box box{};
-    Segment segment{};
-    const char *caption = "";
-    std::uint32_t backColor = kSystem;
-    std::uint32_t foreColor = kSystem;
-    Font font{};
-    Align alignment = Align::Left;
-    int borderWidth = 1;
-    bool dashed = false;
-    const char *listItems = ""; // combo box entries, separated by blanks
-    bool selected = false;      // option buttons
-    Spoken spoken{};
-};
+using runtime::Align;
+using runtime::Box;
+using runtime::ControlDesign;
+using runtime::Font;
+using runtime::isWindowed;
+using runtime::Kind;
+using runtime::kNone;
+using runtime::kSystem;
+using runtime::Point;
+using runtime::Segment;
+using runtime::Spoken;
 
 // Windowed controls come first, in focus order; the lightweight ones of each container follow
 // from back to front.

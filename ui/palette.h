@@ -3,8 +3,15 @@
 #include <QColor>
 #include <cstdint>
 
+namespace runtime
+{
+struct Colour;
+} // namespace runtime
+
 namespace ui
 {
+
+QColor toQColor(runtime::Colour colour);
 
 // Colours as the layout stores them: 0x00BBGGRR, blue in the high byte.
 QColor bgr(std::uint32_t value);
