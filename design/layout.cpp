@@ -261,6 +261,16 @@ const Row &row(const std::array<Row, size> &table, std::string_view name, int in
 
 } // namespace
 
+FormDesign form1()
+{
+    return {.name = kForm1Name,
+            .caption = kForm1Caption,
+            .width = kForm1Width,
+            .height = kForm1Height,
+            .backColor = kForm1BackColor,
+            .controls = kForm1};
+}
+
 std::span<const ControlDesign> form1Layout()
 {
     return kForm1;

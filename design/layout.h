@@ -14,6 +14,7 @@ using runtime::Align;
 using runtime::Box;
 using runtime::ControlDesign;
 using runtime::Font;
+using runtime::FormDesign;
 using runtime::isWindowed;
 using runtime::Kind;
 using runtime::kNone;
@@ -33,6 +34,10 @@ inline constexpr const char *kForm1Caption = "４.比例と反比例 (by q.Xande
 inline constexpr int kForm1Width = 1024;
 inline constexpr int kForm1Height = 687;
 inline constexpr std::uint32_t kForm1BackColor = 0x00C0FFC0;
+
+// The window as a runtime builds it.
+FormDesign form1();
+
 inline constexpr int kGamenBorder = 2;
 
 // Where gamen's client area, inside its sunken border, starts on the form.

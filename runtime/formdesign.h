@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 // What a window runtime builds a form from: one row per control, with its design values. The
 // rows themselves are the program's (design/layout.cpp).
@@ -94,6 +95,17 @@ struct ControlDesign {
     const char *listItems = ""; // combo box entries, separated by blanks
     bool selected = false;      // option buttons
     Spoken spoken{};
+};
+
+// A whole form: its own name, caption, client size and back colour, and its controls, windowed
+// ones first in focus order, then the lightweight ones of each container from back to front.
+struct FormDesign {
+    const char *name = "";
+    const char *caption = "";
+    int width = 0;
+    int height = 0;
+    std::uint32_t backColor = 0;
+    std::span<const ControlDesign> controls;
 };
 
 } // namespace runtime
