@@ -42,7 +42,7 @@ ClassroomShortcuts::ClassroomShortcuts(ui::Form &window, ui::PictureBox &gamen)
         spoken << QStringLiteral("%1（%2）: %3")
                       .arg(shortcut.name, keys.join(QStringLiteral("、")), shortcut.description);
     }
-    window_.setAccessibleDescription(spoken.join(QLatin1Char('\n')));
+    window_.setAccessibleDescription(spoken.join(QLatin1Char('\n')).toStdString());
     qApp->installEventFilter(this);
 }
 

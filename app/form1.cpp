@@ -96,15 +96,11 @@ void Form1::connectHandlers()
                          [this, handler] { (toggles_.*handler)(); });
     }
     for (ui::OptionButton *option : c.option1) {
-        QObject::connect(option, &ui::OptionButton::optionClicked, window_.get(),
-                         [this](int index) { pens_.selectPen(index); });
+        option->onClick = [this, index = option->index()] { pens_.selectPen(index); };
     }
-    QObject::connect(c.gamen, &ui::PictureBox::mouseDown, window_.get(),
-                     [this](int b, int s, float x, float y) { pens_.mouseDown(b, s, x, y); });
-    QObject::connect(c.gamen, &ui::PictureBox::mouseMove, window_.get(),
-                     [this](int b, int s, float x, float y) { pens_.mouseMove(b, s, x, y); });
-    QObject::connect(c.gamen, &ui::PictureBox::mouseUp, window_.get(),
-                     [this](int b, int s, float x, float y) { pens_.mouseUp(b, s, x, y); });
+    c.gamen->onMouseDown = [this](int b, int s, float x, float y) { pens_.mouseDown(b, s, x, y); };
+    c.gamen->onMouseMove = [this](int b, int s, float x, float y) { pens_.mouseMove(b, s, x, y); };
+    c.gamen->onMouseUp = [this](int b, int s, float x, float y) { pens_.mouseUp(b, s, x, y); };
 }
 
 void Form1::load()
@@ -122,6 +118,7 @@ void Form1::reset()
     c.text1->setText("0.0");
     state_.nextFlag = 1;
     c.option1[0]->setValue(true);
+    pens_.selectPen(0);
     state_.penColor = 12;
     c.command[6]->setEnabled(false);
     c.shape1[0]->setTop(float(walk::kStartStep));
@@ -162,7 +159,7 @@ void Form1::drawGraphGrid()
     // is centred under its own grid line.
     g.setFontSize(21);
     for (int minutes = 10; minutes <= 60; minutes += 10) {
-        const QString number = QString::number(minutes);
+        const std::string number = std::to_string(minutes);
         g.setCurrentX(float(walk::graphX(walk::kStartStep - 10 * minutes)) -
                       g.textWidth(number) / 2);
         g.setCurrentY(510);
@@ -181,7 +178,7 @@ void Form1::drawGraphGrid()
     // the others, and the leading blanks may hang off the left edge.
     g.setFontSize(20);
     for (stepY = 1; stepY <= 4; ++stepY) {
-        const QString label = QString::fromStdString(walk::NumberToText(800 * stepY));
+        const std::string label = walk::NumberToText(800 * stepY);
         g.setCurrentX(kMetreLabelsInkEnd - g.textInkRight(label));
         g.setCurrentY(float(491 - 100 * stepY));
         g.print(label);
@@ -204,7 +201,7 @@ void Form1::showStep(walk::StepForm form, const std::string &label)
     if (form != walk::StepForm::TwoWalkerPhase2) {
         c.shape1[0]->setTop(float(stepY));
     }
-    c.text1->setText(QString::fromStdString(label));
+    c.text1->setText(label);
     if (form == walk::StepForm::OneWalker) {
         c.gamen->setFillStyle(ui::PictureBox::Solid);
     } else {
@@ -215,7 +212,7 @@ void Form1::showStep(walk::StepForm form, const std::string &label)
 
 std::string Form1::delayText() const
 {
-    return controls_.combo1->completedText().toStdString();
+    return controls_.combo1->completedText();
 }
 
 void Form1::setNextEnabled(bool enabled)

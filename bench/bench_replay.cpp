@@ -57,13 +57,13 @@ double drawStrokes(const FormControls &c, int strokes)
         c.option1[std::size_t(s % 12)]->click();
         float atX = x(random);
         float atY = y(random);
-        emit gamen.mouseDown(1, 0, atX, atY);
+        gamen.onMouseDown(1, 0, atX, atY);
         for (int i = 0; i < kSegments; ++i) {
             atX += step(random);
             atY += step(random);
-            emit gamen.mouseMove(1, 0, atX, atY);
+            gamen.onMouseMove(1, 0, atX, atY);
         }
-        emit gamen.mouseUp(1, 0, atX, atY);
+        gamen.onMouseUp(1, 0, atX, atY);
     }
     return double(timer.nsecsElapsed()) / 1e6;
 }

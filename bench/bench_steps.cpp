@@ -528,11 +528,11 @@ void measureSwitch()
     for (int stroke = 0; stroke < 100; ++stroke) {
         const float x = float(40 + (stroke * 37) % 600);
         const float y = float(60 + (stroke * 53) % 450);
-        emit gamen.mouseDown(1, 0, x, y);
+        gamen.onMouseDown(1, 0, x, y);
         for (int i = 1; i <= 10; ++i) {
-            emit gamen.mouseMove(1, 0, x + float(i * 6), y + float((i % 3) * 5));
+            gamen.onMouseMove(1, 0, x + float(i * 6), y + float((i % 3) * 5));
         }
-        emit gamen.mouseUp(1, 0, x + 60, y);
+        gamen.onMouseUp(1, 0, x + 60, y);
     }
     QCoreApplication::processEvents();
     ui::Presentation &presentation = form.shortcuts().presentation();

@@ -95,7 +95,7 @@ void Placements::timeCursor(int stepY) const
 
 void Placements::timeValue(const std::string &label, int stepY) const
 {
-    c_.text2->setText(QString::fromStdString(label));
+    c_.text2->setText(label);
     c_.text2->setTop(510);
     c_.text2->setLeft(float(walk::graphX(stepY) - kTimeValueLeftOfCursor));
 }
@@ -103,7 +103,7 @@ void Placements::timeValue(const std::string &label, int stepY) const
 void Placements::gapValue(const std::string &label, int stepY) const
 {
     // 20 m per minute of walking, read back from the label the step shows.
-    c_.text3->setText(QString::fromStdString(walk::NumberToText(walk::TextToNumber(label) * 20)));
+    c_.text3->setText(walk::NumberToText(walk::TextToNumber(label) * 20));
     c_.text3->setTop(float((walk::graphY(stepY) + walk::graphY(walk::qTop(stepY))) / 2 - 14));
     c_.text3->setLeft(float(walk::graphX(stepY) + kGapValueRightOfSegment));
 }

@@ -23,7 +23,7 @@ bool Toggles::hasLeft(int walker) const
 
 double Toggles::text1Value() const
 {
-    return walk::TextToNumber(c_.text1->text().toStdString());
+    return walk::TextToNumber(c_.text1->text());
 }
 
 void Toggles::fortyMinuteCorrection()
@@ -102,7 +102,7 @@ void Toggles::check4()
         return;
     }
     if (followsScreen(0)) {
-        place_.timeValue(c_.text1->text().toStdString(), qStep());
+        place_.timeValue(c_.text1->text(), qStep());
     }
 }
 
@@ -119,6 +119,6 @@ void Toggles::check6()
         // The gap stops growing when P arrives.
         place_.gapValue(walk::minutesLabel(kPArrivalStep), kPArrivalStep);
     } else {
-        place_.gapValue(c_.text1->text().toStdString(), state_.stepY);
+        place_.gapValue(c_.text1->text(), state_.stepY);
     }
 }

@@ -105,13 +105,13 @@ void TestClassroom::presenterKeysPressNextOnlyInAManualRun()
     bool wentOn = false;
     int stillPaused = 0;
     f.pump.onPump = [&](int) {
-        const bool atFive = f.c().text1->text() == " 5.0";
+        const bool atFive = textOf(*f.c().text1) == " 5.0";
         const bool inPause = f.pump.waitsWithoutDeadline();
         if (keyAt.isEmpty()) {
             // The 5.0 step's delay pumps first; its pause waits without a deadline after it.
             const bool now = when == When::InThePauseAtFiveMinutes ? atFive && inPause : atFive;
             if (now) {
-                keyAt = f.c().text1->text();
+                keyAt = textOf(*f.c().text1);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                                 Qt::KeyboardModifiers(modifiers));
             }

@@ -36,7 +36,7 @@ void TestEnd::endOutsideARunClosesTheWindow()
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(f.c().command[1], &press);
     QApplication::sendEvent(f.c().command[1], &release);
-    QCOMPARE(f.c().text1->text(), QString("0.0"));
+    QCOMPARE(textOf(*f.c().text1), QString("0.0"));
     QCOMPARE(f.pump.pumps(), 0);
 }
 
@@ -62,7 +62,7 @@ void TestEnd::endDuringAWaitStopsTheRunAtOnce()
     QVERIFY(!f.form->window().isVisible());
     // Step 40 (stepY 561) waited and was the last: nothing moved or pumped afterwards.
     QCOMPARE(f.pump.pumps(), 40);
-    QCOMPARE(f.c().text1->text(), QString(" 3.9"));
+    QCOMPARE(textOf(*f.c().text1), QString(" 3.9"));
     QCOMPARE(f.c().shape1[0]->top(), 561.0f);
     QCOMPARE(f.state().stepY, 561);
 }
@@ -80,8 +80,8 @@ void TestEnd::endInsideANestedRunStopsBothRuns()
     f.c().command[2]->click();
     QVERIFY(f.form->window().isEnded());
     QCOMPARE(f.pump.pumps(), 25);
-    QCOMPARE(f.c().text1->text(), QString(" 1.4")); // the inner run's 15th step
-    QCOMPARE(f.c().shape1[1]->top(), 600.0f);       // the inner run's reset put Q back
+    QCOMPARE(textOf(*f.c().text1), QString(" 1.4")); // the inner run's 15th step
+    QCOMPARE(f.c().shape1[1]->top(), 600.0f);        // the inner run's reset put Q back
 }
 
 void TestEnd::endDuringAManualPauseStopsTheRun()
@@ -89,13 +89,13 @@ void TestEnd::endDuringAManualPauseStopsTheRun()
     FormFixture f;
     int pausedPumps = 0;
     f.pump.onPump = [&](int) {
-        if (f.c().command[6]->isEnabled() && f.c().text1->text() == " 5.0" && ++pausedPumps == 3) {
+        if (f.c().command[6]->isEnabled() && textOf(*f.c().text1) == " 5.0" && ++pausedPumps == 3) {
             f.c().end->click();
         }
     };
     f.c().command[5]->click();
     QVERIFY(f.form->window().isEnded());
-    QCOMPARE(f.c().text1->text(), QString(" 5.0"));
+    QCOMPARE(textOf(*f.c().text1), QString(" 5.0"));
     QCOMPARE(f.state().stepY, 550);
     QVERIFY(!f.pump.exhausted());
 }

@@ -213,7 +213,7 @@ void TestFidelity::pressOnAControlInsideGamenNeverReachesThePens()
     if (duringRun) {
         // The run went on to its end as if nothing but that click had happened.
         QCOMPARE(f.pump.pumps(), undisturbed.pump.pumps());
-        QCOMPARE(f.c().text1->text(), undisturbed.c().text1->text());
+        QCOMPARE(textOf(*f.c().text1), textOf(*undisturbed.c().text1));
         QCOMPARE(f.c().gamen->image(), undisturbed.c().gamen->image());
     }
 }
@@ -427,7 +427,7 @@ void TestFidelity::textBoxesShowNumbersAsTheLineEditWould()
         // Inside the two rings of the edge, which are drawn around all but the last column and row.
         const QRect inside = box->rect().adjusted(2, 2, -3, -3);
         for (const QString &text : texts) {
-            box->setText(text);
+            box->setText(text.toStdString());
             reference.setText(text);
             for (const qreal scale : {1.0, 1.572, 3.14}) {
                 QVERIFY2(

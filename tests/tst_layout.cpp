@@ -375,7 +375,7 @@ void TestLayout::initialScreenIsTheResetOne()
 {
     FormFixture f;
     const FormControls &c = f.c();
-    QCOMPARE(c.text1->text(), QString("0.0"));
+    QCOMPARE(textOf(*c.text1), QString("0.0"));
     QVERIFY(!c.command[6]->isEnabled());
     QVERIFY(!c.shape3->isVisible());
     for (int n = 1; n <= 6; ++n) {

@@ -185,14 +185,14 @@ private:
             c.combo1->setEditText(pick(3) ? std::array{"0", "1", "20", "05"}[pick(4)] : text);
             break;
         case 1:
-            c.text1->setText(text);
+            c.text1->setText(text.toStdString());
             typedIntoText1_ = text;
             break;
         case 2:
-            c.text2->setText(text);
+            c.text2->setText(text.toStdString());
             break;
         default:
-            c.text3->setText(text);
+            c.text3->setText(text.toStdString());
             break;
         }
     }
@@ -213,7 +213,7 @@ private:
                      .arg(c.shape1[1]->top()));
         }
         // Text1 shows the reset's text, the label of a step, or what the user typed into it.
-        const QString shown = c.text1->text();
+        const QString shown = textOf(*c.text1);
         if (shown != "0.0" && !reachable_.labels.contains(shown) && shown != typedIntoText1_) {
             fail(QStringLiteral("Text1 shows \"%1\", the label of no step").arg(shown));
         }

@@ -175,7 +175,7 @@ void TestOverlays::eachStepPlacesTheTickedOverlays()
     f.pump.onPump = [&](int pump) {
         if (pump == automaticStep(phase, stepY)) {
             seen = Overlays::of(f.c());
-            seenLabel = f.c().text1->text();
+            seenLabel = textOf(*f.c().text1);
             seenStepY = f.state().stepY;
         }
     };
@@ -247,9 +247,9 @@ void TestOverlays::aFinishedRunShowsBothGraphsTheGapAndTheLastTime()
     QVERIFY(shown.pixelColor(603, 50) != green);
     QVERIFY(shown.pixelColor(598, 300) != green);
 
-    QCOMPARE(f.c().text2->text(), QString(" 53.3"));
+    QCOMPARE(textOf(*f.c().text2), QString(" 53.3"));
     QCOMPARE(f.c().text2->pos(), QPoint(573, 510));
-    QCOMPARE(f.c().text3->text(), QString(" 800"));
+    QCOMPARE(textOf(*f.c().text3), QString(" 800"));
     QCOMPARE(f.c().text3->pos(), QPoint(475, 140));
 }
 

@@ -520,7 +520,7 @@ void TestPens::drawingDuringARunLeavesTheStrokeAndTheRunGoesOn()
     f.c().command[1]->click();
 
     QCOMPARE(f.pump.pumps(), undisturbed.pump.pumps());
-    QCOMPARE(f.c().text1->text(), undisturbed.c().text1->text());
+    QCOMPARE(textOf(*f.c().text1), textOf(*undisturbed.c().text1));
     QCOMPARE(f.c().shape1[0]->top(), 200.0f);
     const QString problem =
         strokeProblem(undisturbed.c().gamen->image(), f.c().gamen->image(), path, kRed, 3);
@@ -551,7 +551,7 @@ void TestPens::rightPressDuringARunActsAsInitialScreen()
 
     // The reset left stepY at 5, so the run ended after the step it interrupted.
     QCOMPARE(f.pump.pumps(), 50);
-    QCOMPARE(f.c().text1->text(), QString("0.0"));
+    QCOMPARE(textOf(*f.c().text1), QString("0.0"));
     QCOMPARE(f.c().shape1[0]->top(), 600.0f);
     QCOMPARE(f.c().gamen->image(), initial);
     QCOMPARE(f.pump.pumps(), byButton.pump.pumps());

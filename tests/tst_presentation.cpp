@@ -90,6 +90,23 @@ ui::Presentation &presentation(FormFixture &f)
     return f.form->shortcuts().presentation();
 }
 
+// Sees gamen's presses (down) and moves after the program's own handlers; null sees none.
+void watchMouse(ui::PictureBox &gamen, runtime::PictureBox::MouseHandler down,
+                runtime::PictureBox::MouseHandler move)
+{
+    const auto before = [](runtime::PictureBox::MouseHandler &handler,
+                           runtime::PictureBox::MouseHandler watch) {
+        if (watch) {
+            handler = [watch, own = handler](int button, int shift, float x, float y) {
+                own(button, shift, x, y);
+                watch(button, shift, x, y);
+            };
+        }
+    };
+    before(gamen.onMouseDown, std::move(down));
+    before(gamen.onMouseMove, std::move(move));
+}
+
 QGraphicsView &view(FormFixture &f)
 {
     return *presentation(f).view();
@@ -160,10 +177,10 @@ void drawSomething(FormFixture &f)
     f.c().check[5]->click();
     f.c().command[1]->click();
     ui::PictureBox &gamen = *f.c().gamen;
-    emit gamen.mouseDown(1, 0, 300, 200);
-    emit gamen.mouseMove(1, 0, 420, 260);
-    emit gamen.mouseMove(1, 0, 480, 180);
-    emit gamen.mouseUp(1, 0, 480, 180);
+    gamen.onMouseDown(1, 0, 300, 200);
+    gamen.onMouseMove(1, 0, 420, 260);
+    gamen.onMouseMove(1, 0, 480, 180);
+    gamen.onMouseUp(1, 0, 480, 180);
 }
 
 // What the teacher does after leaving full screen in the middle of a run.
@@ -470,7 +487,7 @@ void TestPresentation::clickOnAScaledRunButtonStartsTheRun()
     QCOMPARE(f.pump.pumps(), 0);
     pointer.click(shownPixel(f, command1, QPointF(4, 20)));
     QVERIFY(f.pump.pumps() > 0);
-    QCOMPARE(f.c().text1->text(), QString(" 40.0"));
+    QCOMPARE(textOf(*f.c().text1), QString(" 40.0"));
     QVERIFY(presentation(f).isActive());
 }
 
@@ -481,22 +498,22 @@ void TestPresentation::strokeFollowsThePointer()
     FormFixture f;
     QVERIFY(showOn(f, screen));
     QVERIFY(enterFullScreen(f));
-    const ui::PictureBox *gamen = f.c().gamen;
     QList<QPointF> seen;
-    connect(gamen, &ui::PictureBox::mouseMove, this, [&](int button, int, float x, float y) {
+    watchMouse(*f.c().gamen, nullptr, [&](int button, int, float x, float y) {
         if (button == 1) {
             seen << QPointF(x, y);
         }
     });
 
     // Screen pixels, which fall between gamen's design pixels.
-    const QList<QPoint> path = {shownPixel(f, gamen, {150, 250}), shownPixel(f, gamen, {260, 330}),
-                                shownPixel(f, gamen, {330, 200}), shownPixel(f, gamen, {420, 420})};
+    const QList<QPoint> path = {
+        shownPixel(f, f.c().gamen, {150, 250}), shownPixel(f, f.c().gamen, {260, 330}),
+        shownPixel(f, f.c().gamen, {330, 200}), shownPixel(f, f.c().gamen, {420, 420})};
     Pointer pointer(view(f).windowHandle());
     pointer.drag(path);
 
     // The handlers see design pixels.
-    const QPointF origin = shownAt(f, gamen);
+    const QPointF origin = shownAt(f, f.c().gamen);
     QCOMPARE(seen.size(), path.size() - 1);
     for (qsizetype i = 0; i < seen.size(); ++i) {
         const QPointF expected = (QPointF(path[i + 1]) - origin) / scale;
@@ -535,7 +552,7 @@ void TestPresentation::eraserCursorSitsUnderThePointer()
     pointer.click(shownPixel(f, thickEraser, QPointF(5, 8)));
     QVERIFY(thickEraser->isChecked());
 
-    const QPoint at = shownPixel(f, gamen, {333.3, 222.2});
+    const QPoint at = shownPixel(f, f.c().gamen, {333.3, 222.2});
     pointer.move(at);
     const ui::Shape &cursor = *f.c().shape3;
     QVERIFY(cursor.isVisible());
@@ -588,32 +605,32 @@ void TestPresentation::strokesDrawnInFullScreenStayAtDesignSize()
     FormFixture f;
     QVERIFY(showOn(f, "laptop"));
     QVERIFY(enterFullScreen(f));
-    const ui::PictureBox *gamen = f.c().gamen;
     QList<QPointF> seen; // the press, then the moves with the button held
-    connect(gamen, &ui::PictureBox::mouseDown, this,
-            [&](int, int, float x, float y) { seen << QPointF(x, y); });
-    connect(gamen, &ui::PictureBox::mouseMove, this, [&](int button, int, float x, float y) {
-        if (button == 1) {
-            seen << QPointF(x, y);
-        }
-    });
+    watchMouse(
+        *f.c().gamen, [&](int, int, float x, float y) { seen << QPointF(x, y); },
+        [&](int button, int, float x, float y) {
+            if (button == 1) {
+                seen << QPointF(x, y);
+            }
+        });
     {
         Pointer pointer(view(f).windowHandle());
-        pointer.drag({shownPixel(f, gamen, {100, 100}), shownPixel(f, gamen, {200, 180}),
-                      shownPixel(f, gamen, {240, 90})});
+        pointer.drag({shownPixel(f, f.c().gamen, {100, 100}),
+                      shownPixel(f, f.c().gamen, {200, 180}),
+                      shownPixel(f, f.c().gamen, {240, 90})});
     }
     QVERIFY(leaveFullScreen(f, Qt::Key_F11));
 
     // The same stroke drawn at design size, from the positions the handlers saw.
     FormFixture reference;
     ui::PictureBox &design = *reference.c().gamen;
-    emit design.mouseDown(1, 0, float(seen.first().x()), float(seen.first().y()));
+    design.onMouseDown(1, 0, float(seen.first().x()), float(seen.first().y()));
     for (QPointF at : seen.mid(1)) {
-        emit design.mouseMove(1, 0, float(at.x()), float(at.y()));
+        design.onMouseMove(1, 0, float(at.x()), float(at.y()));
     }
-    emit design.mouseUp(1, 0, 0, 0);
+    design.onMouseUp(1, 0, 0, 0);
     QVERIFY(design.image() != FormFixture().c().gamen->image());
-    QCOMPARE(gamen->image(), design.image());
+    QCOMPARE(f.c().gamen->image(), design.image());
 }
 
 void TestPresentation::runGoesOnWhileTheModeChanges()
@@ -636,7 +653,7 @@ void TestPresentation::runGoesOnWhileTheModeChanges()
     f.c().command[2]->click();
     QVERIFY(presentedDuringTheRun);
     QVERIFY(!presentation(f).isActive());
-    QCOMPARE(f.c().text1->text(), QString(" 53.3"));
+    QCOMPARE(textOf(*f.c().text1), QString(" 53.3"));
 
     // Every dot of the run is there as if the mode had never changed.
     FormFixture reference;
@@ -661,15 +678,15 @@ void TestPresentation::switchingDuringAStrokeEndsIt()
     // The button, still held, is let go in full screen; the pointer moves on and draws nothing.
     QWindow *screen = view(f).windowHandle();
     const QImage afterTheSwitch = gamen->image();
-    QTest::mouseMove(screen, shownPixel(f, gamen, {250, 200}));
-    QTest::mouseRelease(screen, Qt::LeftButton, {}, shownPixel(f, gamen, {250, 200}));
-    QTest::mouseMove(screen, shownPixel(f, gamen, {300, 300}));
-    QTest::mouseMove(screen, shownPixel(f, gamen, {350, 250}));
+    QTest::mouseMove(screen, shownPixel(f, f.c().gamen, {250, 200}));
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, shownPixel(f, f.c().gamen, {250, 200}));
+    QTest::mouseMove(screen, shownPixel(f, f.c().gamen, {300, 300}));
+    QTest::mouseMove(screen, shownPixel(f, f.c().gamen, {350, 250}));
     QCOMPARE(gamen->image(), afterTheSwitch);
 
     // The same the other way.
-    QTest::mousePress(screen, Qt::LeftButton, {}, shownPixel(f, gamen, {100, 300}));
-    QTest::mouseMove(screen, shownPixel(f, gamen, {150, 350}));
+    QTest::mousePress(screen, Qt::LeftButton, {}, shownPixel(f, f.c().gamen, {100, 300}));
+    QTest::mouseMove(screen, shownPixel(f, f.c().gamen, {150, 350}));
     QVERIFY(f.state().penDown);
     QVERIFY(leaveFullScreen(f, Qt::Key_Escape));
     QVERIFY(!f.state().penDown);
@@ -728,14 +745,14 @@ void TestPresentation::leavingDuringARunStartedInFullScreen()
     }
     QCOMPARE(f.form->window().graphicsProxyWidget(), nullptr);
     QVERIFY(f.form->window().isVisible());
-    QCOMPARE(f.c().text1->text(), reference.c().text1->text());
+    QCOMPARE(textOf(*f.c().text1), textOf(*reference.c().text1));
     QCOMPARE(f.c().shape1[0]->top(), reference.c().shape1[0]->top());
     QCOMPARE(f.c().shape1[1]->top(), reference.c().shape1[1]->top());
     QCOMPARE(f.c().gamen->image(), reference.c().gamen->image());
     // And full screen works as before.
     QVERIFY(enterFullScreen(f));
     Teacher(f, true, false, Qt::Key_Escape, Then::Nothing).click(f.c().command[1]);
-    QCOMPARE(f.c().text1->text(), QString(" 40.0"));
+    QCOMPARE(textOf(*f.c().text1), QString(" 40.0"));
     QVERIFY(leaveFullScreen(f, Qt::Key_F11));
 }
 
@@ -761,8 +778,8 @@ void TestPresentation::leavingDuringAStrokeInARun()
     // held, which is let go at design size.
     f.pump.onPump = [&](int pump) {
         if (pump == 20) {
-            QTest::mousePress(screen, Qt::LeftButton, {}, shownPixel(f, gamen, {120, 300}));
-            QTest::mouseMove(screen, shownPixel(f, gamen, {180, 340}));
+            QTest::mousePress(screen, Qt::LeftButton, {}, shownPixel(f, f.c().gamen, {120, 300}));
+            QTest::mouseMove(screen, shownPixel(f, f.c().gamen, {180, 340}));
             penWasDown = f.state().penDown;
             QTest::keyClick(screen, Qt::Key(leaveKey));
         }
@@ -776,7 +793,7 @@ void TestPresentation::leavingDuringAStrokeInARun()
     QVERIFY(penWasDown);
     QVERIFY(!f.state().penDown);
     QVERIFY(!presentation(f).isActive());
-    QCOMPARE(f.c().text1->text(), QString(" 40.0"));
+    QCOMPARE(textOf(*f.c().text1), QString(" 40.0"));
 }
 
 void TestPresentation::closingTheFullScreenEndsTheProgram()
@@ -799,11 +816,11 @@ void TestPresentation::undoInFullScreenRedrawsOnlyWhatChanges()
     ui::PictureBox &gamen = *f.c().gamen;
     const auto stroke = [&](int option, const QList<QPointF> &path) {
         f.c().option1[std::size_t(option)]->click();
-        emit gamen.mouseDown(1, 0, float(path.first().x()), float(path.first().y()));
+        gamen.onMouseDown(1, 0, float(path.first().x()), float(path.first().y()));
         for (QPointF at : path.mid(1)) {
-            emit gamen.mouseMove(1, 0, float(at.x()), float(at.y()));
+            gamen.onMouseMove(1, 0, float(at.x()), float(at.y()));
         }
-        emit gamen.mouseUp(1, 0, 0, 0);
+        gamen.onMouseUp(1, 0, 0, 0);
     };
     stroke(6, {{250.3, 150.6}, {330.7, 300.2}, {410.1, 190.9}});
     stroke(7, {{280.5, 220.5}, {440.2, 250.8}});

@@ -1,6 +1,7 @@
 #include "app/form1.h"
 #include "runtime/clock.h"
 #include "runtime/pacedwait.h"
+#include "tests/support/formfixture.h"
 #include "ui/combobox.h"
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
@@ -207,7 +208,7 @@ void TestRealWait::aPausePointHandlesEventsEvenWhenReleasedAtOnce()
     c.combo1->setEditText("0");
     QString handledAt;
     QTimer::singleShot(0, &form.window(), [&] {
-        handledAt = c.text1->text();
+        handledAt = textOf(*c.text1);
         c.end->click();
     });
     c.command[4]->click();
@@ -265,7 +266,7 @@ void TestRealWait::endingTheWindowDuringALongWaitReturnsAtOnce()
     QVERIFY2(returnedAfter < 500'000'000,
              qPrintable(QString("returned %1 ms after the ending").arg(returnedAfter / 1e6)));
     // The run stopped in the state it was ended in.
-    QCOMPARE(c.text1->text(), label);
+    QCOMPARE(textOf(*c.text1), label);
     QCOMPARE(c.shape1[0]->top(), float(stepY));
     QCOMPARE(form.state().stepY, stepY);
 }

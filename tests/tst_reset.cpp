@@ -40,7 +40,7 @@ struct Snapshot {
     static Snapshot of(FormFixture &f)
     {
         const FormControls &c = f.c();
-        Snapshot s{c.gamen->image(),          c.text1->text(),       f.state().stepY,
+        Snapshot s{c.gamen->image(),          textOf(*c.text1),      f.state().stepY,
                    f.state().nextFlag,        f.state().penColor,    c.gamen->drawWidth(),
                    c.command[6]->isEnabled(), c.shape3->isVisible(), {}};
         for (ui::LineControl *line :
@@ -107,8 +107,8 @@ void TestReset::resetKeepsTicksAndSpeedAndRestoresValueTexts()
     QCOMPARE(c.check[5]->value(), 1);
     QCOMPARE(c.combo1->currentText(), QString("05"));
     // The value boxes are overlays too: at rest they show their initial texts, not a stale value.
-    QCOMPARE(c.text2->text(), QString("0.0"));
-    QCOMPARE(c.text3->text(), QString("000"));
+    QCOMPARE(textOf(*c.text2), QString("0.0"));
+    QCOMPARE(textOf(*c.text3), QString("000"));
 }
 
 void TestReset::resetSelectsTheThinRedPenWhateverWasChosen_data()

@@ -61,7 +61,7 @@ public:
     void pressNextAtStops()
     {
         if (seesStop()) {
-            stops << f_.c().text1->text();
+            stops << textOf(*f_.c().text1);
             f_.c().command[6]->click();
         }
     }
@@ -98,7 +98,7 @@ void tickEveryBox(FormFixture &f)
 // What one pump shows: the minutes, and whether the run stands at a stop there.
 QString shown(FormFixture &f, const StopPlayer &user)
 {
-    return f.c().text1->text() + (user.seesStop() ? " (stop)" : "");
+    return textOf(*f.c().text1) + (user.seesStop() ? " (stop)" : "");
 }
 
 // What the window shows and holds when a scenario is over.
@@ -115,12 +115,12 @@ struct Screen {
     {
         const FormControls &c = f.c();
         Screen s{c.gamen->image(),
-                 c.text1->text(),
+                 textOf(*c.text1),
                  {},
                  c.command[6]->isEnabled(),
                  f.state().stepY,
                  f.state().nextFlag,
-                 {c.text2->text(), c.text3->text()}};
+                 {textOf(*c.text2), textOf(*c.text3)}};
         s.positions << c.shape1[0]->top() << c.shape1[1]->top();
         for (ui::LineControl *line :
              {c.line3[0], c.line3[1], c.line4[0], c.line4[1], c.line5, c.line6}) {
@@ -175,7 +175,7 @@ struct Event {
 
     bool happensNow(FormFixture &f) const
     {
-        return f.c().text1->text() == QString::fromUtf8(label) &&
+        return textOf(*f.c().text1) == QString::fromUtf8(label) &&
                f.pump.waitsWithoutDeadline() == inPause;
     }
 
@@ -259,7 +259,7 @@ void TestRuns::everyRunEndsInItsOwnFinalState()
     QVERIFY(!f.pump.exhausted());
     QCOMPARE(f.c().shape1[0]->top(), 200.0f);
     QCOMPARE(f.c().shape1[1]->top(), qTop);
-    QCOMPARE(f.c().text1->text(), text1);
+    QCOMPARE(textOf(*f.c().text1), text1);
     QCOMPARE(f.state().stepY, stepY);
     QCOMPARE(f.state().nextFlag, nextFlag);
     QCOMPARE(nextWasEnabled, manual);
@@ -294,7 +294,7 @@ void TestRuns::fortyMinutesShowsTwiceEachTimeForAFullDelay()
     FormFixture f;
     QList<Seen> seen;
     f.pump.onPump = [&](int) {
-        seen << Seen{f.c().text1->text(), f.state().stepY, f.clock.nowNs()};
+        seen << Seen{textOf(*f.c().text1), f.state().stepY, f.clock.nowNs()};
     };
     f.c().command[2]->click();
     // An automatic run pumps once per step, as its delay begins.
@@ -321,7 +321,7 @@ void TestRuns::nextPressedTwiceDuringADelayReleasesOneStopOnly()
     FormFixture f;
     StopPlayer user(f);
     f.pump.onPump = [&](int) {
-        if (f.c().text1->text() == " 4.9") {
+        if (textOf(*f.c().text1) == " 4.9") {
             f.c().command[6]->click();
             f.c().command[6]->click();
         }
@@ -470,7 +470,7 @@ void TestRuns::speedBoxSetsTheWaitOfEveryStep()
     };
     const std::int64_t start = f.clock.nowNs();
     f.c().command[1]->click();
-    QCOMPARE(f.c().text1->text(), QString(" 40.0"));
+    QCOMPARE(textOf(*f.c().text1), QString(" 40.0"));
     QCOMPARE(f.clock.nowNs() - start, 401 * std::int64_t(msPerStep) * 1'000'000);
     if (msPerStep <= 0) {
         QCOMPARE(f.pump.pumps(), 0);
@@ -532,7 +532,7 @@ void TestRuns::aTypedSpeedCountsOnceItIsComplete()
             steps << f.state().stepY;
         }
         if (done < typings.size() &&
-            f.c().text1->text() == QString::fromUtf8(typings[done].label)) {
+            textOf(*f.c().text1) == QString::fromUtf8(typings[done].label)) {
             const Typing &typing = typings[done++];
             f.clock.advanceNs(typing.msLater * 1'000'000LL);
             typeIntoSpeedBox(f, typing.keys);
@@ -547,7 +547,7 @@ void TestRuns::aTypedSpeedCountsOnceItIsComplete()
     QCOMPARE(steps.size(), stepsThatWaited);
     QCOMPARE(steps.first(), 600);
     QCOMPARE(steps.last(), 600 - stepsThatWaited + 1);
-    QCOMPARE(f.c().text1->text(), QString(" 40.0"));
+    QCOMPARE(textOf(*f.c().text1), QString(" 40.0"));
     QCOMPARE(f.state().stepY, 199);
 }
 
@@ -581,7 +581,7 @@ void TestRuns::aNewSpeedGovernsTheStepThatIsWaiting()
     f.c().command[1]->click();
     const std::int64_t newMs = walk::delayFromText(speed.toStdString());
     QCOMPARE(f.clock.nowNs() - start, (2 * 20 + stepMs + 398 * newMs) * 1'000'000);
-    QCOMPARE(f.c().text1->text(), QString(" 40.0"));
+    QCOMPARE(textOf(*f.c().text1), QString(" 40.0"));
 }
 
 void TestRuns::aHugeSpeedIsClampedAndAResetOrEndEndsItsWaitAtOnce_data()
@@ -626,7 +626,7 @@ void TestRuns::aHugeSpeedIsClampedAndAResetOrEndEndsItsWaitAtOnce()
     } else {
         QCOMPARE(f.state().stepY, 5);
         QCOMPARE(f.state().nextFlag, 1);
-        QCOMPARE(f.c().text1->text(), QString("0.0"));
+        QCOMPARE(textOf(*f.c().text1), QString("0.0"));
         QCOMPARE(f.c().shape1[0]->top(), 600.0f);
     }
 }

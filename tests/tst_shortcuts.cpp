@@ -53,9 +53,9 @@ void sendKey(QWidget *to, Qt::Key key, Qt::KeyboardModifiers modifiers, bool aut
 
 void stroke(ui::PictureBox &gamen, float y)
 {
-    emit gamen.mouseDown(1, 0, 100, y);
-    emit gamen.mouseMove(1, 0, 400, y);
-    emit gamen.mouseUp(1, 0, 400, y);
+    gamen.onMouseDown(1, 0, 100, y);
+    gamen.onMouseMove(1, 0, 400, y);
+    gamen.onMouseUp(1, 0, 400, y);
 }
 
 } // namespace

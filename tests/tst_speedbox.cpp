@@ -78,12 +78,12 @@ void TestSpeedBox::aTypedSpeedCountsOnceItIsComplete()
     field->selectAll();
     // On the way from 20 to 05 the box shows "" and "0": neither counts.
     QTest::keyClick(field, Qt::Key_Backspace);
-    QCOMPARE(box->completedText(), QString("20"));
+    QCOMPARE(QString::fromStdString(box->completedText()), QString("20"));
     QTest::keyClicks(field, "0");
-    QCOMPARE(box->completedText(), QString("20"));
+    QCOMPARE(QString::fromStdString(box->completedText()), QString("20"));
     QTest::keyClicks(field, "5");
     QCOMPARE(field->text(), QString("05"));
-    QCOMPARE(box->completedText(), QString("20"));
+    QCOMPARE(QString::fromStdString(box->completedText()), QString("20"));
 
     if (how == "enter") {
         QTest::keyClick(field, Qt::Key_Return);
@@ -91,12 +91,12 @@ void TestSpeedBox::aTypedSpeedCountsOnceItIsComplete()
         f.c().gamen->setFocus();
     } else if (how == "pause") {
         // No event has been handled since the last key, so the half second cannot have passed.
-        QCOMPARE(box->completedText(), QString("20"));
-        QTRY_COMPARE(box->completedText(), counts);
+        QCOMPARE(QString::fromStdString(box->completedText()), QString("20"));
+        QTRY_COMPARE(QString::fromStdString(box->completedText()), counts);
     } else {
         QTest::keyClick(field, Qt::Key_Down);
     }
-    QCOMPARE(box->completedText(), counts);
+    QCOMPARE(QString::fromStdString(box->completedText()), counts);
     QCOMPARE(box->currentText(), counts);
 }
 
@@ -104,7 +104,7 @@ void TestSpeedBox::aSpeedSetByTheProgramCountsAtOnce()
 {
     FormFixture f;
     f.c().combo1->setEditText("05");
-    QCOMPARE(f.c().combo1->completedText(), QString("05"));
+    QCOMPARE(f.c().combo1->completedText(), std::string("05"));
 }
 
 void TestSpeedBox::theWheelTurnsTheSpeedOnlyWhenTheBoxHasTheFocus_data()
@@ -129,7 +129,7 @@ void TestSpeedBox::theWheelTurnsTheSpeedOnlyWhenTheBoxHasTheFocus()
     QCOMPARE(box->hasFocus(), focused);
     turnWheelOver(box, -1); // towards the user: the next entry, 40
     QCOMPARE(box->hasFocus(), focused);
-    QCOMPARE(box->completedText(), QString(focused ? "40" : "20"));
+    QCOMPARE(QString::fromStdString(box->completedText()), QString(focused ? "40" : "20"));
 }
 
 void TestSpeedBox::theMenusOfTheTextBoxesAreInJapanese()

@@ -74,13 +74,13 @@ MomentSetup setupOf(Moment moment)
     case Moment::InTheManualPauseAtFiveMinutes:
         return {5,
                 [](FormFixture &f) {
-                    return f.pump.waitsWithoutDeadline() && f.c().text1->text() == " 5.0";
+                    return f.pump.waitsWithoutDeadline() && textOf(*f.c().text1) == " 5.0";
                 },
                 " 5.0", 550};
     case Moment::InTheManualPauseAtTenMinutesWithFortyTyped:
         return {5,
                 [](FormFixture &f) {
-                    return f.pump.waitsWithoutDeadline() && f.c().text1->text() == " 10.0";
+                    return f.pump.waitsWithoutDeadline() && textOf(*f.c().text1) == " 10.0";
                 },
                 " 10.0", 500, "40"};
     case Moment::WhileQWalksOnAlone:
@@ -159,11 +159,11 @@ void TestToggles::clearingTheValueBoxesWritesTheirRestTexts()
     // Clearing a box parks its value box with its initial text, whatever the run wrote in it.
     const Overlays rest = Overlays::atRest();
     clickBox(c, 4);
-    QCOMPARE(c.text2->text(), rest.text2);
+    QCOMPARE(textOf(*c.text2), rest.text2);
     QCOMPARE(QPointF(c.text2->left(), c.text2->top()), rest.text2At);
-    QCOMPARE(c.text3->text(), QString(" 800"));
+    QCOMPARE(textOf(*c.text3), QString(" 800"));
     clickBox(c, 6);
-    QCOMPARE(c.text3->text(), rest.text3);
+    QCOMPARE(textOf(*c.text3), rest.text3);
     QCOMPARE(QPointF(c.text3->left(), c.text3->top()), rest.text3At);
 }
 
@@ -252,10 +252,10 @@ void TestToggles::tickingShowsTheOverlayOfTheMomentOnScreen()
     std::optional<Seen> seen;
     const MomentSetup setup = setupOf(moment);
     const auto tick = [&] {
-        const QString text1 = c.text1->text();
+        const QString text1 = textOf(*c.text1);
         const int stepYBefore = f.state().stepY;
         if (!setup.typed.isEmpty()) {
-            c.text1->setText(setup.typed);
+            c.text1->setText(setup.typed.toStdString());
         }
         clickBox(c, box);
         seen = Seen{text1, stepYBefore, f.state().stepY, c.shape1[0]->top(), Overlays::of(c)};
@@ -328,7 +328,7 @@ void TestToggles::fortyTypedIntoTheTimeBoxEndsAPausedOneWalkerRun()
     std::optional<int> stepYAfterTicking;
     QLineF cursor;
     f.pump.onPump = [&](int) {
-        if (!stepYAfterTicking && f.pump.waitsWithoutDeadline() && c.text1->text() == " 10.0") {
+        if (!stepYAfterTicking && f.pump.waitsWithoutDeadline() && textOf(*c.text1) == " 10.0") {
             c.text1->setText("40");
             clickBox(c, 3);
             stepYAfterTicking = f.state().stepY;
@@ -344,7 +344,7 @@ void TestToggles::fortyTypedIntoTheTimeBoxEndsAPausedOneWalkerRun()
     // The run went on from stepY 200: its next step, 199, was past its end, so nothing moved.
     QCOMPARE(f.state().stepY, 199);
     QCOMPARE(c.shape1[0]->top(), 500.0f);
-    QCOMPARE(c.text1->text(), QString("40"));
+    QCOMPARE(textOf(*c.text1), QString("40"));
     QVERIFY(!c.command[6]->isEnabled());
 }
 

@@ -185,7 +185,7 @@ void TestUndo::undoDuringARunLeavesTheRunsDrawing()
     bool drawn = false;
     bool undone = false;
     f.pump.onPump = [&](int) {
-        if (f.c().text1->text().trimmed() == at && !drawn) {
+        if (textOf(*f.c().text1).trimmed() == at && !drawn) {
             perform(f, "red");
             drawn = f.c().gamen->image().pixelColor(onTheStroke) == kRed;
             perform(f, "Ctrl+Z");
@@ -198,7 +198,7 @@ void TestUndo::undoDuringARunLeavesTheRunsDrawing()
     f.c().command[std::size_t(run)]->click();
     QVERIFY(drawn);
     QVERIFY(undone);
-    QCOMPARE(f.c().text1->text(), QString(" 53.3"));
+    QCOMPARE(textOf(*f.c().text1), QString(" 53.3"));
     const QImage result = f.c().gamen->image();
     f.form->window().close();
 
@@ -225,9 +225,9 @@ void TestUndo::textFieldKeepsItsOwnUndo()
     ui::TextBox *text1 = f.c().text1;
     text1->setFocus();
     QTest::keyClicks(text1, "12");
-    QCOMPARE(text1->text(), QString("0.012"));
+    QCOMPARE(textOf(*text1), QString("0.012"));
     perform(f, "Ctrl+Z");
-    QCOMPARE(text1->text(), QString("0.0"));
+    QCOMPARE(textOf(*text1), QString("0.0"));
     perform(f, "Ctrl+Y");
     perform(f, "Ctrl+Shift+Z");
     QCOMPARE(f.c().gamen->image(), picture);

@@ -10,6 +10,11 @@ namespace ui
 CheckBox::CheckBox(QWidget *parent, const QString &caption, QColor backColor)
     : QCheckBox(caption, parent), BackColor(backColor)
 {
+    connect(this, &QCheckBox::clicked, this, [this] {
+        if (onClick) {
+            onClick();
+        }
+    });
 }
 
 void CheckBox::paintEvent(QPaintEvent *)

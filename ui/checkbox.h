@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/controls.h"
 #include "ui/backcolor.h"
 
 #include <QCheckBox>
@@ -9,14 +10,14 @@ namespace ui
 
 // A check box that shows only its box: the caption is kept (for reading) but never painted, as
 // the narrow classic check boxes cut it off.
-class CheckBox : public QCheckBox, public BackColor
+class CheckBox : public QCheckBox, public BackColor, public runtime::CheckBox
 {
     Q_OBJECT
 
 public:
     CheckBox(QWidget *parent, const QString &caption, QColor backColor);
 
-    int value() const { return isChecked() ? 1 : 0; }
+    int value() const override { return isChecked() ? 1 : 0; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/controls.h"
+
 #include <QComboBox>
 #include <QTimer>
 
@@ -18,7 +20,7 @@ namespace ui
 //
 // The wheel changes the choice only while the box has the focus, so that a pointer passing over
 // it leaves it alone.
-class ComboBox : public QComboBox
+class ComboBox : public QComboBox, public runtime::ComboBox
 {
     Q_OBJECT
 
@@ -27,8 +29,10 @@ public:
 
     ComboBox(QWidget *parent, const QString &text, const QStringList &items);
 
-    // The text that counts: the shown one, unless the user is still typing it.
-    QString completedText() const { return typing_ ? completed_ : currentText(); }
+    std::string completedText() const override
+    {
+        return (typing_ ? completed_ : currentText()).toStdString();
+    }
 
 protected:
     void wheelEvent(QWheelEvent *event) override;

@@ -10,6 +10,11 @@ namespace ui
 CommandButton::CommandButton(QWidget *parent, const QString &caption, QColor backColor)
     : QPushButton(caption, parent), BackColor(backColor)
 {
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick) {
+            onClick();
+        }
+    });
 }
 
 void CommandButton::paintEvent(QPaintEvent *)

@@ -26,6 +26,11 @@ void Form::end()
     QCoreApplication::exit(0);
 }
 
+void Form::setAccessibleDescription(std::string_view text)
+{
+    QWidget::setAccessibleDescription(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
 void Form::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);

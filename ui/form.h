@@ -1,6 +1,9 @@
 #pragma once
 
+#include "runtime/window.h"
 #include "ui/itemlayer.h"
+#include "ui/keyhook.h"
+#include "ui/presentation.h"
 
 #include <QWidget>
 
@@ -9,8 +12,9 @@ namespace ui
 
 // The one top-level window: fixed client size, a back colour, windowless controls painted on it.
 // Ending it is final: it closes, the application quits, and every running handler is expected to
-// return as soon as it sees isEnded().
-class Form : public QWidget
+// return as soon as it sees isEnded(). Full screen shows it through a Presentation; its keys
+// reach onKey through its KeyHook.
+class Form : public QWidget, public runtime::Form
 {
     Q_OBJECT
 
@@ -19,8 +23,15 @@ public:
 
     ItemLayer &items() { return items_; }
     QColor backColor() const { return backColor_; }
-    bool isEnded() const { return ended_; }
-    void end();
+    Presentation &presentation() { return presentation_; }
+    const Presentation &presentation() const { return presentation_; }
+
+    bool isEnded() const override { return ended_; }
+    void end() override;
+    bool isFullScreen() const override { return presentation_.isActive(); }
+    void enterFullScreen() override { presentation_.enter(); }
+    void leaveFullScreen() override { presentation_.leave(); }
+    void setAccessibleDescription(std::string_view text) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,6 +41,8 @@ private:
     ItemLayer items_{*this};
     QColor backColor_;
     bool ended_ = false;
+    Presentation presentation_{*this, backColor_};
+    KeyHook keys_{*this};
 };
 
 } // namespace ui

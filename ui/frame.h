@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/controls.h"
 #include "ui/backcolor.h"
 
 #include <QWidget>
@@ -9,7 +10,7 @@ namespace ui
 
 // A frame that groups buttons: its back colour, an etched border and the caption at the top
 // left, drawn the same on every style.
-class Frame : public QWidget, public BackColor
+class Frame : public QWidget, public BackColor, public runtime::Control
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/controls.h"
 #include "ui/lightweight.h"
 #include "ui/sprite.h"
 
@@ -9,7 +10,7 @@ namespace ui
 {
 
 // A picture stretched to fill its box.
-class ImageItem : public Lightweight
+class ImageItem : public Lightweight, public runtime::Control
 {
 public:
     ImageItem(ItemLayer &layer, QString name, QRectF box, QImage picture);

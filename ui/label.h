@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/controls.h"
 #include "ui/lightweight.h"
 
 #include <QColor>
@@ -9,7 +10,7 @@ namespace ui
 {
 
 // An auto-sized label: as large as its caption in its font, filled with its back colour.
-class Label : public Lightweight
+class Label : public Lightweight, public runtime::Control
 {
 public:
     Label(ItemLayer &layer, QString name, QPointF topLeft, QString caption, QFont font,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/controls.h"
 #include "ui/lightweight.h"
 #include "ui/sprite.h"
 
@@ -11,23 +12,23 @@ namespace ui
 {
 
 // A line control from (X1, Y1) to (X2, Y2), BorderWidth pixels thick, solid or dashed.
-class LineControl : public Lightweight
+class LineControl : public Lightweight, public runtime::LineControl
 {
 public:
     LineControl(ItemLayer &layer, QString name, QLineF line, QColor colour, int borderWidth,
                 bool dashed = false);
 
-    float x1() const { return x1_; }
-    float y1() const { return y1_; }
-    float x2() const { return x2_; }
-    float y2() const { return y2_; }
+    float x1() const override { return x1_; }
+    float y1() const override { return y1_; }
+    float x2() const override { return x2_; }
+    float y2() const override { return y2_; }
     QColor colour() const { return colour_; }
     int borderWidth() const { return borderWidth_; }
     bool isDashed() const { return dashed_; }
-    void setX1(float value);
-    void setY1(float value);
-    void setX2(float value);
-    void setY2(float value);
+    void setX1(float value) override;
+    void setY1(float value) override;
+    void setX2(float value) override;
+    void setY2(float value) override;
 
     QRectF bounds() const override;
     void paint(QPainter &painter, const QRect &exposed) const override;

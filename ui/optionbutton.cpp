@@ -15,15 +15,11 @@ constexpr int kCaptionGap = 4;
 OptionButton::OptionButton(QWidget *parent, const QString &caption, int index, QColor backColor)
     : QRadioButton(caption, parent), BackColor(backColor), index_(index)
 {
-    connect(this, &QRadioButton::clicked, this, [this] { emit optionClicked(index_); });
-}
-
-void OptionButton::setValue(bool selected)
-{
-    setChecked(selected);
-    if (selected) {
-        emit optionClicked(index_);
-    }
+    connect(this, &QRadioButton::clicked, this, [this] {
+        if (onClick) {
+            onClick();
+        }
+    });
 }
 
 bool OptionButton::hitButton(const QPoint &pos) const

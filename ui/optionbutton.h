@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/controls.h"
 #include "ui/backcolor.h"
 
 #include <QRadioButton>
@@ -10,7 +11,7 @@ namespace ui
 // A member of an option-button array. All option buttons of one container form one group. As a
 // classic option button, its whole box is its own: a left press anywhere in it selects it, and no
 // press inside it ever reaches the container.
-class OptionButton : public QRadioButton, public BackColor
+class OptionButton : public QRadioButton, public BackColor, public runtime::OptionButton
 {
     Q_OBJECT
 
@@ -18,11 +19,8 @@ public:
     OptionButton(QWidget *parent, const QString &caption, int index, QColor backColor);
 
     int index() const { return index_; }
-    // Selecting by program raises Click too, even when the button was already selected.
-    void setValue(bool selected);
-
-signals:
-    void optionClicked(int index);
+    bool value() const override { return isChecked(); }
+    void setValue(bool chosen) override { setChecked(chosen); }
 
 protected:
     bool hitButton(const QPoint &pos) const override;

@@ -1,9 +1,12 @@
 #include "picturebox.h"
 
 #include "ui/classicfont.h"
+#include "ui/palette.h"
 
+#include <QClipboard>
 #include <QCursor>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -25,6 +28,23 @@ int shiftCode(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
            (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+QPointF toQPointF(runtime::PointF point)
+{
+    return QPointF(point.x, point.y);
+}
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+void call(const runtime::PictureBox::MouseHandler &handler, int button, int shift, QPointF at)
+{
+    if (handler) {
+        handler(button, shift, float(at.x()), float(at.y()));
+    }
 }
 
 } // namespace
@@ -74,6 +94,11 @@ void PictureBox::paintOnImage(const QRectF &touched, const std::function<void(QP
     update(touched.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
+void PictureBox::line(runtime::PointF from, runtime::PointF to, runtime::Colour colour)
+{
+    line(toQPointF(from), toQPointF(to), toQColor(colour));
+}
+
 void PictureBox::line(QPointF from, QPointF to, QColor colour)
 {
     record({.kind = DrawingList::Kind::Line, .from = from, .to = to, .colour = colour});
@@ -83,6 +108,11 @@ void PictureBox::line(QPointF from, QPointF to, QColor colour)
             painter.setPen(QPen(colour, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.drawLine(from, to);
         });
+}
+
+void PictureBox::circle(runtime::PointF centre, float radius)
+{
+    circle(toQPointF(centre), radius);
 }
 
 void PictureBox::circle(QPointF centre, float radius)
@@ -118,17 +148,22 @@ QFont PictureBox::printFont() const
     return classicFont(fontSize_);
 }
 
-float PictureBox::textWidth(const QString &text) const
+float PictureBox::textWidth(std::string_view text) const
 {
-    return float(QFontMetricsF(printFont()).horizontalAdvance(text));
+    return float(QFontMetricsF(printFont()).horizontalAdvance(fromUtf8(text)));
 }
 
-float PictureBox::textInkRight(const QString &text) const
+float PictureBox::textInkRight(std::string_view text) const
 {
-    return float(QFontMetricsF(printFont()).tightBoundingRect(text).right());
+    return float(QFontMetricsF(printFont()).tightBoundingRect(fromUtf8(text)).right());
 }
 
-void PictureBox::print(const QString &text)
+void PictureBox::print(std::string_view text)
+{
+    printText(fromUtf8(text));
+}
+
+void PictureBox::printText(const QString &text)
 {
     record({.kind = DrawingList::Kind::Print, .text = text});
     const QFont font = printFont();
@@ -165,23 +200,20 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     held_ = event->buttons();
     const QPointF at = event->position();
-    emit mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
-                   float(at.y()));
+    call(onMouseDown, buttonCode(event->button()), shiftCode(event->modifiers()), at);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF at = event->position();
-    emit mouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), float(at.x()),
-                   float(at.y()));
+    call(onMouseMove, buttonCode(event->buttons()), shiftCode(event->modifiers()), at);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     held_ = event->buttons();
     const QPointF at = event->position();
-    emit mouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
-                 float(at.y()));
+    call(onMouseUp, buttonCode(event->button()), shiftCode(event->modifiers()), at);
 }
 
 void PictureBox::hideEvent(QHideEvent *)
@@ -190,9 +222,13 @@ void PictureBox::hideEvent(QHideEvent *)
     // never see the release.
     if (held_ != Qt::NoButton) {
         const int buttons = buttonCode(std::exchange(held_, Qt::NoButton));
-        const QPointF at = mapFromGlobal(QCursor::pos());
-        emit mouseUp(buttons, 0, float(at.x()), float(at.y()));
+        call(onMouseUp, buttons, 0, mapFromGlobal(QCursor::pos()));
     }
+}
+
+void PictureBox::strokeLine(runtime::PointF from, runtime::PointF to, runtime::Colour colour)
+{
+    strokeLine(toQPointF(from), toQPointF(to), toQColor(colour));
 }
 
 void PictureBox::strokeLine(QPointF from, QPointF to, QColor colour)
@@ -239,6 +275,11 @@ QImage PictureBox::shownPicture()
     painter.scale(displayScale_, displayScale_);
     render(&painter);
     return picture;
+}
+
+void PictureBox::copyPicture()
+{
+    QGuiApplication::clipboard()->setImage(shownPicture());
 }
 
 DrawingList::Pen PictureBox::pen() const
@@ -291,7 +332,7 @@ void PictureBox::replay(const QRegion &area)
             circle(drawing.from, drawing.radius);
             break;
         case DrawingList::Kind::Print:
-            print(drawing.text);
+            printText(drawing.text);
             break;
         }
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/controls.h"
 #include "ui/drawinglist.h"
 #include "ui/itemlayer.h"
 #include "ui/sprite.h"
@@ -13,50 +14,45 @@ namespace ui
 
 // The client area of a picture box with a retained image ("AutoRedraw"): everything drawn goes
 // into the image, which lies beneath the box's windowless and windowed child controls. Each drawing
-// call repaints only the rectangle it touched.
-class PictureBox : public QWidget
+// call repaints only the rectangle it touched. Besides the runtime's face it draws in the
+// toolkit's points and colours.
+class PictureBox : public QWidget, public runtime::PictureBox
 {
     Q_OBJECT
 
 public:
-    enum FillStyle { Solid = 0, Transparent = 1 };
-
     PictureBox(QWidget *parent, QSize clientSize, QColor backColor);
 
     ItemLayer &items() { return items_; }
     const QImage &image() const { return image_; }
 
-    int drawWidth() const { return drawWidth_; }
-    void setDrawWidth(int width) { drawWidth_ = width; }
-    int fillStyle() const { return fillStyle_; }
-    void setFillStyle(int style) { fillStyle_ = style; }
-    double fontSize() const { return fontSize_; }
-    void setFontSize(double points) { fontSize_ = points; }
-    float currentX() const { return currentX_; }
-    float currentY() const { return currentY_; }
-    void setCurrentX(float x) { currentX_ = x; }
-    void setCurrentY(float y) { currentY_ = y; }
+    int drawWidth() const override { return drawWidth_; }
+    void setDrawWidth(int width) override { drawWidth_ = width; }
+    int fillStyle() const override { return fillStyle_; }
+    void setFillStyle(int style) override { fillStyle_ = style; }
+    double fontSize() const override { return fontSize_; }
+    void setFontSize(double points) override { fontSize_ = points; }
+    float currentX() const override { return currentX_; }
+    float currentY() const override { return currentY_; }
+    void setCurrentX(float x) override { currentX_ = x; }
+    void setCurrentY(float y) override { currentY_ = y; }
 
-    // Fills the image with the back colour.
-    void cls();
-    // A segment DrawWidth wide with round ends, so that chained segments join.
+    void cls() override;
+    void line(runtime::PointF from, runtime::PointF to, runtime::Colour colour) override;
     void line(QPointF from, QPointF to, QColor colour);
-    // A black circle with an outline DrawWidth wide, filled while FillStyle is Solid.
+    void circle(runtime::PointF centre, float radius) override;
     void circle(QPointF centre, float radius);
-    // Black text at FontSize with its top-left corner at (CurrentX, CurrentY); then, as the
-    // classic print does, CurrentX goes back to 0 and CurrentY to the next line.
-    void print(const QString &text);
-    float textWidth(const QString &text) const;
-    // How far right of CurrentX the ink of text would end: less than its width by the last
-    // glyph's bearing.
-    float textInkRight(const QString &text) const;
+    void print(std::string_view text) override;
+    float textWidth(std::string_view text) const override;
+    float textInkRight(std::string_view text) const override;
 
-    // The user's strokes: lines drawn through strokeLine() after one beginStroke() are undone
-    // and redone together; undoing brings back what the stroke covered. Cls forgets them all.
-    void beginStroke() { drawings_.beginStroke(); }
+    void beginStroke() override { drawings_.beginStroke(); }
+    void strokeLine(runtime::PointF from, runtime::PointF to, runtime::Colour colour) override;
     void strokeLine(QPointF from, QPointF to, QColor colour);
-    bool undoStroke();
-    bool redoStroke();
+    bool undoStroke() override;
+    bool redoStroke() override;
+    void copyPicture() override;
+    void setFocus() override { QWidget::setFocus(); }
     // How many drawings the picture is made of since the last Cls.
     std::size_t drawingCount() const { return drawings_.size(); }
 
@@ -65,11 +61,6 @@ public:
     void setDisplayScale(qreal scale);
     // What the box shows, its controls included, at the resolution it is shown at.
     QImage shownPicture();
-
-signals:
-    void mouseDown(int button, int shift, float x, float y);
-    void mouseMove(int button, int shift, float x, float y);
-    void mouseUp(int button, int shift, float x, float y);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -89,6 +80,7 @@ private:
     };
 
     QFont printFont() const;
+    void printText(const QString &text);
     void paintOnImage(const QRectF &touched, const std::function<void(QPainter &)> &draw);
     qreal imageRatio() const { return devicePixelRatioF() * displayScale_; }
     void prepareImage();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/controls.h"
 #include "ui/lightweight.h"
 #include "ui/sprite.h"
 
@@ -11,7 +12,7 @@ namespace ui
 
 // A rectangle or circle shape. A circle takes the smaller of width and height as its diameter and
 // is centred in its box; the rest of the box stays transparent.
-class Shape : public Lightweight
+class Shape : public Lightweight, public runtime::Shape
 {
 public:
     enum class Kind { Rectangle, Circle };
@@ -24,14 +25,16 @@ public:
 
     Shape(ItemLayer &layer, QString name, QRectF box, Look look);
 
-    float left() const { return left_; }
-    float top() const { return top_; }
-    float width() const { return width_; }
-    float height() const { return height_; }
+    float left() const override { return left_; }
+    float top() const override { return top_; }
+    float width() const override { return width_; }
+    float height() const override { return height_; }
     const Look &look() const { return look_; }
-    void setLeft(float left);
-    void setTop(float top);
-    void setWidth(float width);
+    void setLeft(float left) override;
+    void setTop(float top) override;
+    void setWidth(float width) override;
+    bool isVisible() const override { return Lightweight::isVisible(); }
+    void setVisible(bool visible) override { Lightweight::setVisible(visible); }
 
     // The rectangle or circle as drawn, without the transparent rest of a circle's box.
     QRectF figure() const;

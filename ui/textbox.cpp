@@ -60,7 +60,7 @@ bool TextBox::paintNumber(QPainter &painter)
     if (!numbers_) {
         numbers_.emplace(font());
     }
-    const std::optional<NumberGlyphs::Line> line = numbers_->line(text());
+    const std::optional<NumberGlyphs::Line> line = numbers_->line(QLineEdit::text());
     const QFontMetrics metrics = fontMetrics();
     // The line is as high as the font, unless the ink reaches beyond it; then the line edit knows.
     if (!line || line->inkBottom - line->inkTop + 1 >= metrics.height()) {

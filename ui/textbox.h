@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/controls.h"
 #include "ui/numberglyphs.h"
 
 #include <QLineEdit>
@@ -9,18 +10,24 @@ namespace ui
 {
 
 // A single-line text box with the classic sunken edge, whose Left and Top are single-precision
-// pixels, read back as written.
-class TextBox : public QLineEdit
+// pixels, read back as written. Its text is UTF-8 through the runtime's face; QLineEdit::text()
+// and setText() still give and take the toolkit's strings.
+class TextBox : public QLineEdit, public runtime::TextBox
 {
     Q_OBJECT
 
 public:
     TextBox(QWidget *parent, const QString &text, Qt::Alignment alignment);
 
-    float left() const { return left_; }
-    float top() const { return top_; }
-    void setLeft(float left);
-    void setTop(float top);
+    std::string text() const override { return QLineEdit::text().toStdString(); }
+    void setText(std::string_view text) override
+    {
+        QLineEdit::setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    }
+    float left() const override { return left_; }
+    float top() const override { return top_; }
+    void setLeft(float left) override;
+    void setTop(float top) override;
     void place(QRectF geometry);
 
 protected:

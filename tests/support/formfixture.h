@@ -32,6 +32,12 @@ struct FormFixture {
     QImage grabWindow() const { return form->window().grab().toImage(); }
 };
 
+// A text box's text, for comparing with the toolkit's strings.
+inline QString textOf(const runtime::TextBox &box)
+{
+    return QString::fromStdString(box.text());
+}
+
 // Shows the fixture's window and waits until it is exposed, for input sent through the window.
 inline bool showWindow(FormFixture &f)
 {

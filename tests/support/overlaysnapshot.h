@@ -28,8 +28,8 @@ struct Overlays {
         return {lineOf(c.line3[0]), lineOf(c.line3[1]),
                 lineOf(c.line4[0]), lineOf(c.line4[1]),
                 lineOf(c.line5),    lineOf(c.line6),
-                c.text2->text(),    QPointF(c.text2->left(), c.text2->top()),
-                c.text3->text(),    QPointF(c.text3->left(), c.text3->top())};
+                textOf(*c.text2),   QPointF(c.text2->left(), c.text2->top()),
+                textOf(*c.text3),   QPointF(c.text3->left(), c.text3->top())};
     }
 
     static Overlays atRest()

@@ -1,0 +1,108 @@
+#include "keyhook.h"
+
+#include "ui/form.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace ui
+{
+namespace
+{
+
+runtime::Key keyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_F11:
+        return runtime::Key::F11;
+    case Qt::Key_Escape:
+        return runtime::Key::Escape;
+    case Qt::Key_C:
+        return runtime::Key::C;
+    case Qt::Key_Z:
+        return runtime::Key::Z;
+    case Qt::Key_Y:
+        return runtime::Key::Y;
+    case Qt::Key_PageDown:
+        return runtime::Key::PageDown;
+    case Qt::Key_Right:
+        return runtime::Key::Right;
+    case Qt::Key_Down:
+        return runtime::Key::Down;
+    default:
+        return runtime::Key::Other;
+    }
+}
+
+} // namespace
+
+KeyHook::KeyHook(Form &form) : form_(form)
+{
+    qApp->installEventFilter(this);
+}
+
+runtime::KeyPress KeyHook::keyPress(const QKeyEvent &event, bool inTextField)
+{
+    // The keypad's keys are the same keys: a presenter remote may send its Page Down from there.
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return {.key = modifiers & Qt::MetaModifier ? runtime::Key::Other : keyOf(event.key()),
+            .ctrl = (modifiers & Qt::ControlModifier) != 0,
+            .shift = (modifiers & Qt::ShiftModifier) != 0,
+            .alt = (modifiers & Qt::AltModifier) != 0,
+            .autoRepeat = event.isAutoRepeat(),
+            .inTextField = inTextField};
+}
+
+bool KeyHook::textFieldHasFocus()
+{
+    QWidget *focus = QApplication::focusWidget();
+    // In full screen the view has the focus, and the window it shows keeps its own.
+    if (const auto *view = qobject_cast<QGraphicsView *>(focus); view && view->scene()) {
+        const auto *proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(view->scene()->focusItem());
+        focus = proxy != nullptr && proxy->widget() != nullptr ? proxy->widget()->focusWidget()
+                                                               : nullptr;
+    }
+    const auto *combo = qobject_cast<QComboBox *>(focus);
+    return qobject_cast<QLineEdit *>(focus) != nullptr || (combo != nullptr && combo->isEditable());
+}
+
+bool KeyHook::isTheFormsKey(QObject *watched) const
+{
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    if (widget == nullptr) {
+        return false;
+    }
+    // In full screen the view takes the keys and hands them on to the form's controls, which
+    // then see them a second time: only the view's are counted. While a list is open its keys are
+    // its own, in full screen as at design size, where it is a window of its own.
+    const Presentation &presentation = form_.presentation();
+    if (presentation.isActive()) {
+        return widget->window() == presentation.view() && !presentation.hasOpenPopup();
+    }
+    return widget->window() == &form_;
+}
+
+bool KeyHook::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress) {
+        decided_ = nullptr;
+        return false;
+    }
+    if (event == decided_ || !form_.onKey || !isTheFormsKey(watched)) {
+        return false;
+    }
+    decided_ = event;
+    const runtime::KeyPress press = keyPress(*static_cast<QKeyEvent *>(event), textFieldHasFocus());
+    if (form_.onKey(press)) {
+        decided_ = nullptr;
+        return true;
+    }
+    return false;
+}
+
+} // namespace ui
