@@ -1,10 +1,9 @@
-#include "app/form1.h"
+#include "app/desktopform.h"
 #include "app/toolkittexts.h"
 #include "runtime/clock.h"
 #include "ui/appearance.h"
 #include "ui/eventpump.h"
 #include "ui/fontconfiguration.h"
-#include "ui/form.h"
 
 #include <QApplication>
 
@@ -19,7 +18,7 @@ int main(int argc, char *argv[])
 
     runtime::SteadyClock clock;
     ui::QtEventPump pump;
-    Form1 form(clock, pump);
+    DesktopForm form(clock, pump);
     form.window().show();
     return QApplication::exec();
 }

@@ -1,7 +1,8 @@
-#include "app/form1.h"
+#include "app/desktopform.h"
 #include "bench/benchapplication.h"
 #include "bench/overlayboxes.h"
 #include "runtime/clock.h"
+#include "tests/support/qtcontrols.h"
 #include "ui/appearance.h"
 #include "ui/combobox.h"
 #include "ui/commandbutton.h"
@@ -97,9 +98,9 @@ struct Sample {
     PaintMeter::Totals paint;
 };
 
-Sample runOnce(Form1 &form, PaintMeter &meter)
+Sample runOnce(DesktopForm &form, PaintMeter &meter)
 {
-    const FormControls &c = form.controls();
+    const QtControls &c = controlsOf(form);
     QCoreApplication::processEvents();
     meter.clear();
     Sample s;
@@ -154,9 +155,9 @@ void report(const char *what, const std::vector<Sample> &samples)
                 double(last.paint.paintNs - last.paint.gamenNs - last.paint.formNs) / 1e6);
 }
 
-std::vector<Sample> measure(Form1 &form, PaintMeter &meter, const char *speed, int repeats)
+std::vector<Sample> measure(DesktopForm &form, PaintMeter &meter, const char *speed, int repeats)
 {
-    form.controls().combo1->setEditText(speed);
+    controlsOf(form).combo1->setEditText(speed);
     std::vector<Sample> samples;
     for (int i = 0; i < repeats; ++i) {
         samples.push_back(runOnce(form, meter));
@@ -172,10 +173,10 @@ int main(int argc, char *argv[])
 
     runtime::SteadyClock clock;
     ui::QtEventPump pump;
-    Form1 form(clock, pump);
+    DesktopForm form(clock, pump);
     form.window().show();
     QCoreApplication::processEvents();
-    PaintMeter meter(form.controls().gamen, &form.window());
+    PaintMeter meter(controlsOf(form).gamen, &form.window());
 
     std::printf("Automatic P-and-Q run, %d steps, median of %d (speed 1: of 3)\n", kSteps,
                 kRepeats);

@@ -2,11 +2,12 @@
 // time, for the shipped wait and for a busy reference wait; and how late the wait wakes up after
 // its deadline, against the system's own sleep of the same length; all side by side in one run.
 
-#include "app/form1.h"
+#include "app/desktopform.h"
 #include "bench/benchapplication.h"
 #include "runtime/clock.h"
 #include "runtime/pacedwait.h"
 #include "sim/walkmodel.h"
+#include "tests/support/qtcontrols.h"
 #include "ui/appearance.h"
 #include "ui/combobox.h"
 #include "ui/commandbutton.h"
@@ -62,22 +63,22 @@ enum class Drive { Run, WaitsOnly };
 Figures measure(runtime::EventPump &pump, const char *speed, Drive drive = Drive::Run)
 {
     runtime::SteadyClock clock;
-    Form1 form(clock, pump);
+    DesktopForm form(clock, pump);
     form.window().show();
     if (!QTest::qWaitForWindowExposed(&form.window())) {
         std::fprintf(stderr, "the window was not exposed; the figures may flatter the wait\n");
     }
-    form.controls().combo1->setEditText(speed);
+    controlsOf(form).combo1->setEditText(speed);
     const std::int32_t ms = walk::delayFromText(speed);
 
     const std::int64_t cpuStart = cpuNs();
     const std::int64_t start = clock.nowNs();
     if (drive == Drive::Run) {
-        form.controls().command[1]->click();
+        controlsOf(form).command[1]->click();
     } else {
         const runtime::PacedWait wait(clock, pump);
         for (int i = 0; i < kSteps; ++i) {
-            wait.WaitMs(ms, [&] { return form.isEnded(); });
+            wait.WaitMs(ms, [&] { return form.lesson().isEnded(); });
         }
     }
     const double wall = double(clock.nowNs() - start);
@@ -118,7 +119,7 @@ void printLateness(std::int32_t ms, int samples)
 {
     runtime::SteadyClock clock;
     ui::QtEventPump pump;
-    Form1 form(clock, pump);
+    DesktopForm form(clock, pump);
     form.window().show();
     if (!QTest::qWaitForWindowExposed(&form.window())) {
         std::fprintf(stderr, "the window was not exposed\n");
@@ -128,7 +129,7 @@ void printLateness(std::int32_t ms, int samples)
     std::vector<double> wait, sleep;
     for (int i = 0; i < samples; ++i) {
         const std::int64_t start = clock.nowNs();
-        paced.WaitMs(ms, [&] { return form.isEnded(); });
+        paced.WaitMs(ms, [&] { return form.lesson().isEnded(); });
         wait.push_back(double(clock.nowNs() - start - ms * 1'000'000LL) / 1e6);
         sleep.push_back(double(sleptNs(ms) - ms * 1'000'000LL) / 1e6);
     }

@@ -1,7 +1,8 @@
-#include "app/form1.h"
+#include "app/desktopform.h"
 #include "bench/benchapplication.h"
 #include "bench/overlayboxes.h"
 #include "runtime/clock.h"
+#include "tests/support/qtcontrols.h"
 #include "ui/appearance.h"
 #include "ui/combobox.h"
 #include "ui/commandbutton.h"
@@ -44,7 +45,7 @@ double medianMs(int repeats, const std::function<void()> &work)
 }
 
 // Strokes across the grid in the thin and thick pens and the erasers, the same in every run.
-double drawStrokes(const FormControls &c, int strokes)
+double drawStrokes(const QtControls &c, int strokes)
 {
     ui::PictureBox &gamen = *c.gamen;
     std::minstd_rand random(14);
@@ -68,9 +69,9 @@ double drawStrokes(const FormControls &c, int strokes)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-void measure(Form1 &form, int strokes)
+void measure(DesktopForm &form, int strokes)
 {
-    const FormControls &c = form.controls();
+    const QtControls &c = controlsOf(form);
     ui::PictureBox &gamen = *c.gamen;
     gamen.setDisplayScale(1);
     c.command[2]->click();
@@ -113,9 +114,9 @@ int main(int argc, char *argv[])
 
     runtime::SteadyClock clock;
     ui::QtEventPump pump;
-    Form1 form(clock, pump);
+    DesktopForm form(clock, pump);
     setAllOverlayBoxes(form, true);
-    form.controls().combo1->setEditText("0");
+    controlsOf(form).combo1->setEditText("0");
     std::printf("Drawing gamen's picture again, median of %d; a frame is %.1f ms\n", kRepeats,
                 kFrameMs);
     for (int strokes : {30, 100, 300}) {

@@ -15,10 +15,11 @@
 #include "privatexserver.h"
 #include "ui/combobox.h"
 
-#include "app/form1.h"
+#include "app/desktopform.h"
 #include "bench/overlayboxes.h"
 #include "runtime/clock.h"
 #include "runtime/pacedwait.h"
+#include "tests/support/qtcontrols.h"
 #include "ui/appearance.h"
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
@@ -77,7 +78,7 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void showAndExpose(Form1 &form)
+void showAndExpose(DesktopForm &form)
 {
     form.window().show();
     if (!QTest::qWaitForWindowExposed(&form.window())) {
@@ -86,10 +87,10 @@ void showAndExpose(Form1 &form)
     QCoreApplication::processEvents();
 }
 
-void runAt(Form1 &form, const char *speed, int button = 2)
+void runAt(DesktopForm &form, const char *speed, int button = 2)
 {
-    form.controls().combo1->setEditText(speed);
-    form.controls().command[std::size_t(button)]->click();
+    controlsOf(form).combo1->setEditText(speed);
+    controlsOf(form).command[std::size_t(button)]->click();
     QCoreApplication::processEvents();
 }
 
@@ -200,7 +201,7 @@ void measureCpu(const char *speed, bool pAlone)
 {
     runtime::SteadyClock clock;
     ui::QtEventPump pump;
-    Form1 form(clock, pump);
+    DesktopForm form(clock, pump);
     showAndExpose(form);
     if (!pAlone) {
         setAllOverlayBoxes(form, true);
@@ -222,7 +223,7 @@ void measureCpu(const char *speed, bool pAlone)
     cpu = cpuNs();
     const runtime::PacedWait wait(clock, pump);
     for (int i = 0; i < steps; ++i) {
-        wait.WaitMs(ms, [&] { return form.isEnded(); });
+        wait.WaitMs(ms, [&] { return form.lesson().isEnded(); });
     }
     const double waitsCpu = double(cpuNs() - cpu);
     const char *prefix = pAlone ? "p_" : "";
@@ -283,9 +284,9 @@ void measureSpeedZero()
 {
     runtime::SteadyClock clock;
     ui::QtEventPump pump;
-    Form1 form(clock, pump);
+    DesktopForm form(clock, pump);
     showAndExpose(form);
-    form.controls().combo1->setEditText("0");
+    controlsOf(form).combo1->setEditText("0");
     std::vector<double> every, none;
     for (int i = 0; i < 15; ++i) {
         for (const bool ticked : {true, false}) {
@@ -293,7 +294,7 @@ void measureSpeedZero()
             QCoreApplication::processEvents();
             QElapsedTimer timer;
             timer.start();
-            form.controls().command[2]->click();
+            controlsOf(form).command[2]->click();
             QCoreApplication::processEvents();
             (ticked ? every : none).push_back(double(timer.nsecsElapsed()) / 1e6);
         }
@@ -445,13 +446,13 @@ void measureArea()
 {
     StepClock clock;
     FramePump pump(clock);
-    Form1 form(clock, pump);
+    DesktopForm form(clock, pump);
     showAndExpose(form);
     setAllOverlayBoxes(form, true);
-    form.controls().combo1->setEditText("1");
+    controlsOf(form).combo1->setEditText("1");
     PaintMeter meter(&form.window());
     pump.start(&form.window(), &meter);
-    form.controls().command[2]->click();
+    controlsOf(form).command[2]->click();
     // The first step also shows the reset, which redraws the whole graph.
     std::printf("area_steps=%zu\narea_painted=%.0f\narea_painted_sum=%.0f\n"
                 "area_changed_px=%.0f\narea_changed_rects=%.0f\n",
@@ -459,9 +460,9 @@ void measureArea()
                 mean(pump.changedPixels, 1), mean(pump.changedRects, 1));
 }
 
-QGraphicsView &enterFullScreen(Form1 &form)
+QGraphicsView &enterFullScreen(DesktopForm &form)
 {
-    ui::Presentation &presentation = form.shortcuts().presentation();
+    ui::Presentation &presentation = form.window().presentation();
     presentation.enter();
     if (!QTest::qWaitForWindowExposed(presentation.view())) {
         std::fprintf(stderr, "the full-screen view was not exposed\n");
@@ -476,7 +477,7 @@ void measureScreenSteps(bool fullScreen)
 {
     runtime::SteadyClock clock;
     ui::QtEventPump pump;
-    Form1 form(clock, pump);
+    DesktopForm form(clock, pump);
     showAndExpose(form);
     setAllOverlayBoxes(form, true);
     if (fullScreen) {
@@ -502,14 +503,14 @@ void measureScreenArea()
 {
     StepClock clock;
     FramePump pump(clock);
-    Form1 form(clock, pump);
+    DesktopForm form(clock, pump);
     showAndExpose(form);
     setAllOverlayBoxes(form, true);
-    form.controls().combo1->setEditText("1");
+    controlsOf(form).combo1->setEditText("1");
     QGraphicsView &view = enterFullScreen(form);
     PaintMeter meter(&view);
     pump.start(&view, &meter);
-    form.controls().command[2]->click();
+    controlsOf(form).command[2]->click();
     std::printf("full_painted=%.0f\nfull_changed_px=%.0f\nfull_changed_rects=%.0f\n",
                 mean(pump.painted, 1), mean(pump.changedPixels, 1), mean(pump.changedRects, 1));
 }
@@ -520,11 +521,11 @@ void measureSwitch()
 {
     runtime::SteadyClock clock;
     ui::QtEventPump pump;
-    Form1 form(clock, pump);
+    DesktopForm form(clock, pump);
     showAndExpose(form);
     setAllOverlayBoxes(form, true);
     runAt(form, "0");
-    ui::PictureBox &gamen = *form.controls().gamen;
+    ui::PictureBox &gamen = *controlsOf(form).gamen;
     for (int stroke = 0; stroke < 100; ++stroke) {
         const float x = float(40 + (stroke * 37) % 600);
         const float y = float(60 + (stroke * 53) % 450);
@@ -535,7 +536,7 @@ void measureSwitch()
         gamen.onMouseUp(1, 0, x + 60, y);
     }
     QCoreApplication::processEvents();
-    ui::Presentation &presentation = form.shortcuts().presentation();
+    ui::Presentation &presentation = form.window().presentation();
     for (const char *which : {"switch_first_ms", "switch_again_ms"}) {
         QElapsedTimer timer;
         timer.start();

@@ -31,6 +31,7 @@ constexpr ControlDesign pictureBox(const char *name, Box box, std::uint32_t back
             .box = box,
             .backColor = back,
             .font = font,
+            .borderWidth = kGamenBorder,
             .spoken = spoken};
 }
 

@@ -1,6 +1,6 @@
 // Paints the window offscreen after a full two-walker run with every overlay ticked, and saves it
 // (for the README):  make_screenshot docs/screenshot.png
-#include "app/form1.h"
+#include "app/desktopform.h"
 #include "runtime/clock.h"
 #include "ui/appearance.h"
 #include "ui/checkbox.h"
@@ -8,6 +8,7 @@
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
 #include "ui/form.h"
+#include "ui/window.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -24,13 +25,14 @@ int main(int argc, char *argv[])
 
     runtime::SteadyClock clock;
     ui::QtEventPump pump;
-    Form1 form(clock, pump);
-    const FormControls &c = form.controls();
+    DesktopForm form(clock, pump);
+    const ui::Window &w = form.qtWindow();
     for (int n = 1; n <= 6; ++n) {
-        c.check[std::size_t(n)]->click();
+        runtime::get<ui::CheckBox>(w, "Check" + std::to_string(n)).click();
     }
-    c.combo1->setEditText("0");
-    c.command[2]->click();
-    c.combo1->setEditText("20");
+    auto &speed = runtime::get<ui::ComboBox>(w, "Combo1");
+    speed.setEditText("0");
+    runtime::get<ui::CommandButton>(w, "Command2").click();
+    speed.setEditText("20");
     return form.window().grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -88,7 +88,7 @@ void TestClassroom::presenterKeysPressNextOnlyInAManualRun()
     FormFixture f;
     f.form->window().show();
     QVERIFY(QTest::qWaitForWindowActive(&f.form->window()));
-    QWidget *target = f.form->registry().widget(focus);
+    QWidget *target = f.widget(focus);
     target->setFocus();
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused != nullptr);
@@ -181,7 +181,7 @@ void TestClassroom::everyControlHasAJapaneseAccessibleName()
     QFETCH(QString, name);
     QFETCH(QString, description);
     FormFixture f;
-    QWidget *widget = f.form->registry().widget(control);
+    QWidget *widget = f.widget(control);
     QVERIFY(widget != nullptr);
     // The editable speed box is read through its text field.
     if (auto *combo = qobject_cast<QComboBox *>(widget)) {

@@ -1,7 +1,7 @@
 #include "tests/support/formfixture.h"
 #include "ui/combobox.h"
 
-#include "design/layout.h"
+#include "lesson/layout.h"
 #include "sim/walkmodel.h"
 #include "ui/checkbox.h"
 #include "ui/classicfont.h"
@@ -162,7 +162,7 @@ void TestFidelity::pressOnAControlInsideGamenNeverReachesThePens()
     FormFixture f;
     QVERIFY(showWindow(f));
     QWindow *window = f.form->window().windowHandle();
-    QWidget *target = f.form->registry().widget(control);
+    QWidget *target = f.widget(control);
     QVERIFY(target != nullptr);
     const QPoint pressAt = target->mapTo(&f.form->window(), at);
     // A right press on a text box opens its standard menu, which an offscreen test cannot show.

@@ -228,6 +228,10 @@ void TestKeyHook::inFullScreenTheViewsKeysAreTheForms()
     QCOMPARE(k.seen.front().key, runtime::Key::Right);
     QVERIFY(k.seen.front().inTextField);
     QCOMPARE(text.presses, 1);
+    // Sent straight to a control of the form, as the form's focused control gets it.
+    QTest::keyClick(k.text, Qt::Key_Right);
+    QCOMPARE(k.seen.size(), std::size_t(2));
+    QCOMPARE(text.presses, 2);
     k.form.leaveFullScreen();
 }
 

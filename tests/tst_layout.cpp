@@ -139,7 +139,7 @@ void TestLayout::windowedControlsStandWhereDesigned()
     QFETCH(int, pixelSize);
     FormFixture f;
 
-    QWidget *widget = f.form->registry().widget(name);
+    QWidget *widget = f.widget(name);
     QVERIFY(widget != nullptr);
     QCOMPARE(widget->parentWidget()->objectName(), container);
     QCOMPARE(widget->geometry(), geometry);
@@ -214,7 +214,7 @@ void TestLayout::windowlessControlsStandWhereDesigned()
     QFETCH(QColor, colour);
     FormFixture f;
 
-    ui::Lightweight *item = f.form->registry().item(name);
+    ui::Lightweight *item = f.item(name);
     QVERIFY(item != nullptr);
     QCOMPARE(item->layer().owner().objectName(), container);
     if (auto *shape = dynamic_cast<ui::Shape *>(item)) {
@@ -288,7 +288,7 @@ void TestLayout::labelsShowTheirCaptionsInTheirColoursAndFonts()
     QFETCH(bool, bold);
     FormFixture f;
 
-    const auto *label = dynamic_cast<const ui::Label *>(f.form->registry().item(name));
+    const auto *label = dynamic_cast<const ui::Label *>(f.item(name));
     QVERIFY(label != nullptr);
     QCOMPARE(label->layer().owner().objectName(), container);
     QCOMPARE(label->bounds().topLeft(), QPointF(topLeft));
@@ -374,7 +374,7 @@ void TestLayout::focusOrderStartsAtGamen()
 void TestLayout::initialScreenIsTheResetOne()
 {
     FormFixture f;
-    const FormControls &c = f.c();
+    const QtControls &c = f.c();
     QCOMPARE(textOf(*c.text1), QString("0.0"));
     QVERIFY(!c.command[6]->isEnabled());
     QVERIFY(!c.shape3->isVisible());

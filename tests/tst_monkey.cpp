@@ -133,7 +133,7 @@ private:
 
     void act()
     {
-        const FormControls &c = f_->c();
+        const QtControls &c = f_->c();
         const int kind = pick(100);
         if (kind < 6) {
             if (runDepth_ < 3) {
@@ -178,7 +178,7 @@ private:
 
     void type()
     {
-        const FormControls &c = f_->c();
+        const QtControls &c = f_->c();
         const QString &text = kTexts[pick(int(kTexts.size()))];
         switch (pick(4)) {
         case 0:
@@ -202,7 +202,7 @@ private:
         if (!f_ || f_->form->window().isEnded()) {
             return;
         }
-        const FormControls &c = f_->c();
+        const QtControls &c = f_->c();
         // Every marker stands where some step of a run puts it, which includes the start line.
         if (!reachable_.pTops.contains(c.shape1[0]->top())) {
             fail(QStringLiteral("P's marker stands where no step puts it: Top %1")

@@ -42,7 +42,7 @@ private slots:
 namespace
 {
 
-void tickAll(const FormControls &c)
+void tickAll(const QtControls &c)
 {
     for (int n = 1; n <= 6; ++n) {
         c.check[std::size_t(n)]->click();
@@ -310,7 +310,7 @@ void TestOverlays::aBoxClearedDuringARunStaysParkedUntilTickedAgain()
     const QLineF parked(520, 32, 544, 32);
     QList<QLineF> cursorAt;
     f.pump.onPump = [&](int pump) {
-        const FormControls &c = f.c();
+        const QtControls &c = f.c();
         if (pump == 100 || pump == 300) {
             c.check[3]->click();
         }

@@ -307,7 +307,7 @@ void TestPens::rightPressDuringAStrokeResetsAndGoesOnInThinRed()
     FormFixture f;
     QVERIFY(showWindow(f));
     Mouse mouse(f);
-    const FormControls &c = f.c();
+    const QtControls &c = f.c();
     const QImage initial = c.gamen->image();
     c.option1[6]->click();
     mouse.press(Qt::LeftButton, QPoint(130, 200));
@@ -405,7 +405,7 @@ void TestPens::rightPressResetHidesTheEraserAndSelectsThinRed()
     FormFixture f;
     QVERIFY(showWindow(f));
     Mouse mouse(f);
-    const FormControls &c = f.c();
+    const QtControls &c = f.c();
     c.option1[3]->click();
     mouse.drag({{300, 300}, {350, 300}});
     QVERIFY(c.shape3->isVisible());
@@ -465,7 +465,7 @@ void TestPens::strokesNeverCoverTheControlsInsideGamen()
     FormFixture f;
     QVERIFY(showWindow(f));
     Mouse mouse(f);
-    const FormControls &c = f.c();
+    const QtControls &c = f.c();
     // Both rows of pens, their labels and Text2 lie across this path.
     const QList<QPoint> path = {{60, 16}, {350, 20}, {700, 20}};
     QList<std::pair<QString, QRect>> controls = {{"Text2", c.text2->geometry()}};
@@ -473,7 +473,7 @@ void TestPens::strokesNeverCoverTheControlsInsideGamen()
         controls.append({QString("Option1(%1)").arg(option->index()), option->geometry()});
     }
     for (int row : {1, 2}) {
-        const ui::Label *label = f.form->registry().get<ui::Label>("Label4", row);
+        const ui::Label *label = f.control<ui::Label>("Label4", row);
         controls.append({QString("Label4(%1)").arg(row), label->bounds().toRect()});
     }
     QList<QImage> shown;

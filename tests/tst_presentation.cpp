@@ -1,5 +1,4 @@
-#include "app/controlregistry.h"
-#include "design/layout.h"
+#include "lesson/layout.h"
 #include "tests/support/formfixture.h"
 #include "tests/support/geometry.h"
 #include "tests/support/pointer.h"
@@ -87,7 +86,7 @@ QScreen *screenNamed(const QString &name)
 
 ui::Presentation &presentation(FormFixture &f)
 {
-    return f.form->shortcuts().presentation();
+    return f.form->window().presentation();
 }
 
 // Sees gamen's presses (down) and moves after the program's own handlers; null sees none.
@@ -298,7 +297,7 @@ void TestPresentation::fillsTheScreenScaledAndCentred()
     const QPointF margin((area.width() - 1024 * scale) / 2, (area.height() - 687 * scale) / 2);
     const qreal pixel = 1 / view(f).devicePixelRatioF();
     for (const char *name : {"Command1", "end", "gamen", "Text1", "Option1(7)"}) {
-        const QWidget *control = f.form->registry().widget(name);
+        const QWidget *control = f.widget(name);
         const QPointF expected =
             margin + QPointF(control->mapTo(&f.form->window(), QPoint())) * scale;
         const QPointF shown = shownAt(f, control);
@@ -429,10 +428,10 @@ void TestPresentation::drawsEachControlAtScale()
     QVERIFY(showOn(f, screen));
     QVERIFY(enterFullScreen(f));
     if (!over.isEmpty()) {
-        f.form->registry().item(over)->setVisible(false);
+        f.item(over)->setVisible(false);
     }
-    ui::Lightweight *item = f.form->registry().item(control);
-    QWidget *widget = f.form->registry().widget(control);
+    ui::Lightweight *item = f.item(control);
+    QWidget *widget = f.widget(control);
     QWidget *owner = item != nullptr ? &item->layer().owner() : widget;
     const QRectF area = item != nullptr ? item->bounds() : QRectF(widget->rect());
     const auto setVisible = [&](bool visible) {

@@ -39,7 +39,7 @@ bool enterFullScreen(FormFixture &f)
         return false;
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
-    ui::Presentation &presentation = f.form->shortcuts().presentation();
+    ui::Presentation &presentation = f.form->window().presentation();
     return presentation.isActive() && QTest::qWaitForWindowActive(presentation.view());
 }
 
@@ -75,7 +75,7 @@ void TestRealScreen::escInFullScreenClosesAnOpenListFirst()
 {
     FormFixture f;
     QVERIFY(enterFullScreen(f));
-    ui::Presentation &presentation = f.form->shortcuts().presentation();
+    ui::Presentation &presentation = f.form->window().presentation();
     QComboBox *speeds = f.c().combo1;
     const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
@@ -99,16 +99,16 @@ void TestRealScreen::theScreenShowsWhatFullScreenDrawsAfterStepsAndAReset()
 {
     FormFixture f;
     QVERIFY(enterFullScreen(f));
-    QGraphicsView &view = *f.form->shortcuts().presentation().view();
-    const FormControls &c = f.c();
+    QGraphicsView &view = *f.form->window().presentation().view();
+    const QtControls &c = f.c();
     c.check[1]->click(); // the projection lines follow the markers
     for (int stepY = 600; stepY >= 560; stepY -= 8) {
         f.state().stepY = walk::StepY(stepY);
-        f.form->showStep(walk::StepForm::TwoWalkerPhase1, walk::minutesLabel(stepY));
+        f.form->lesson().showStep(walk::StepForm::TwoWalkerPhase1, walk::minutesLabel(stepY));
         QTest::qWait(20);
     }
     QTRY_COMPARE(stalePixels(view), 0);
-    f.form->reset();
+    f.form->lesson().reset();
     QTRY_COMPARE(stalePixels(view), 0);
 }
 

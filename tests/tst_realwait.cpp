@@ -1,7 +1,8 @@
-#include "app/form1.h"
+#include "app/desktopform.h"
 #include "runtime/clock.h"
 #include "runtime/pacedwait.h"
 #include "tests/support/formfixture.h"
+#include "tests/support/qtcontrols.h"
 #include "ui/combobox.h"
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
@@ -80,12 +81,12 @@ private:
 // (the rest then runs without delay), or a manual P run's stop at 5.0 for a second, ended by 終了.
 bool measureInARun(runtime::Clock &clock, runtime::EventPump &pump, RealWait kind, Stopwatch &watch)
 {
-    Form1 form(clock, pump);
+    DesktopForm form(clock, pump);
     form.window().show();
     if (!QTest::qWaitForWindowExposed(&form.window())) {
         return false;
     }
-    const FormControls &c = form.controls();
+    const QtControls &c = controlsOf(form);
     QTimer ending;
     ending.setSingleShot(true);
     ending.setTimerType(Qt::PreciseTimer);
@@ -201,10 +202,10 @@ void TestRealWait::nonPositiveWaitReturnsAtOnceWithoutHandlingEvents()
 // once, yet the window handles what is pending there, before the run walks on to its stop at 5.0.
 void TestRealWait::aPausePointHandlesEventsEvenWhenReleasedAtOnce()
 {
-    Form1 form(clock_, pump_);
+    DesktopForm form(clock_, pump_);
     form.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window()));
-    const FormControls &c = form.controls();
+    const QtControls &c = controlsOf(form);
     c.combo1->setEditText("0");
     QString handledAt;
     QTimer::singleShot(0, &form.window(), [&] {
@@ -236,10 +237,10 @@ void TestRealWait::endingTheWindowDuringALongWaitReturnsAtOnce()
     QFETCH(bool, byClosing);
     QFETCH(QString, label);
     QFETCH(int, stepY);
-    Form1 form(clock_, pump_);
+    DesktopForm form(clock_, pump_);
     form.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&form.window()));
-    const FormControls &c = form.controls();
+    const QtControls &c = controlsOf(form);
     c.combo1->setEditText(speed);
 
     std::int64_t endedAt = 0;
@@ -268,7 +269,7 @@ void TestRealWait::endingTheWindowDuringALongWaitReturnsAtOnce()
     // The run stopped in the state it was ended in.
     QCOMPARE(textOf(*c.text1), label);
     QCOMPARE(c.shape1[0]->top(), float(stepY));
-    QCOMPARE(form.state().stepY, stepY);
+    QCOMPARE(form.lesson().state().stepY, stepY);
 }
 
 QTEST_MAIN(TestRealWait)

@@ -98,7 +98,7 @@ protected:
     }
 };
 
-void setAllBoxes(const FormControls &c, bool ticked)
+void setAllBoxes(const QtControls &c, bool ticked)
 {
     for (int n = 1; n <= 6; ++n) {
         if (c.check[std::size_t(n)]->isChecked() != ticked) {

@@ -39,7 +39,7 @@ struct Snapshot {
 
     static Snapshot of(FormFixture &f)
     {
-        const FormControls &c = f.c();
+        const QtControls &c = f.c();
         Snapshot s{c.gamen->image(),          textOf(*c.text1),      f.state().stepY,
                    f.state().nextFlag,        f.state().penColor,    c.gamen->drawWidth(),
                    c.command[6]->isEnabled(), c.shape3->isVisible(), {}};
@@ -80,12 +80,12 @@ void TestReset::resetTwiceLeavesWhatResetOnceLeaves()
 void TestReset::resetRestoresTheRestPositions()
 {
     FormFixture f;
-    const FormControls &c = f.c();
+    const QtControls &c = f.c();
     c.text3->setTop(300);
     c.line4[0]->setX1(10);
     c.line3[1]->setX1(10);
     c.line6->setY2(400);
-    f.form->reset();
+    f.form->lesson().reset();
     QCOMPARE(c.text3->top(), 15.0f);
     QCOMPARE(c.text3->left(), 648.0f);
     QCOMPARE(c.line4[0]->x1(), 468.0f);
@@ -98,12 +98,12 @@ void TestReset::resetRestoresTheRestPositions()
 void TestReset::resetKeepsTicksAndSpeedAndRestoresValueTexts()
 {
     FormFixture f;
-    const FormControls &c = f.c();
+    const QtControls &c = f.c();
     c.check[5]->setChecked(true);
     c.combo1->setEditText("05");
     c.text2->setText(" 40.0");
     c.text3->setText(" 800");
-    f.form->reset();
+    f.form->lesson().reset();
     QCOMPARE(c.check[5]->value(), 1);
     QCOMPARE(c.combo1->currentText(), QString("05"));
     // The value boxes are overlays too: at rest they show their initial texts, not a stale value.
@@ -123,9 +123,9 @@ void TestReset::resetSelectsTheThinRedPenWhateverWasChosen()
 {
     QFETCH(int, chosen);
     FormFixture f;
-    const FormControls &c = f.c();
+    const QtControls &c = f.c();
     c.option1[std::size_t(chosen)]->click();
-    f.form->reset();
+    f.form->lesson().reset();
     QVERIFY(c.option1[0]->isChecked());
     QCOMPARE(f.state().penColor, 12);
     QCOMPARE(c.gamen->drawWidth(), 3);
@@ -136,7 +136,7 @@ void TestReset::resetLeavesTheCounterAtFive()
 {
     FormFixture f;
     f.state().stepY = 321;
-    f.form->reset();
+    f.form->lesson().reset();
     QCOMPARE(f.state().stepY, 5);
     QCOMPARE(f.c().gamen->fontSize(), 18.0);
 }

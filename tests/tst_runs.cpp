@@ -113,7 +113,7 @@ struct Screen {
 
     static Screen of(FormFixture &f)
     {
-        const FormControls &c = f.c();
+        const QtControls &c = f.c();
         Screen s{c.gamen->image(),
                  textOf(*c.text1),
                  {},

@@ -1,4 +1,6 @@
+#include "lesson/classroomkeys.h"
 #include "tests/support/formfixture.h"
+#include "ui/keyhook.h"
 #include "ui/picturebox.h"
 #include "ui/presentation.h"
 
@@ -75,16 +77,22 @@ void TestShortcuts::everyKeyIsToldWithItsMeaning()
 {
     QFETCH(QKeySequence, key);
     FormFixture f;
-    const ClassroomShortcuts::Shortcut *found = nullptr;
-    for (const ClassroomShortcuts::Shortcut &shortcut : f.form->shortcuts().shortcuts()) {
-        if (shortcut.keys.contains(key)) {
-            QVERIFY(found == nullptr);
-            found = &shortcut;
+    // The key as the window runtime hands it to the lesson.
+    const QKeyEvent event(QEvent::KeyPress, key[0].key(), key[0].keyboardModifiers());
+    const runtime::KeyPress press = ui::KeyHook::keyPress(event, false);
+    const ClassroomKeys::Row *found = nullptr;
+    for (const ClassroomKeys::Row &row : ClassroomKeys::rows()) {
+        for (const ClassroomKeys::Chord &chord : row.chords) {
+            if (chord.key == press.key && chord.ctrl == press.ctrl && chord.shift == press.shift) {
+                QVERIFY(found == nullptr);
+                found = &row;
+            }
         }
     }
     QVERIFY(found != nullptr);
     // Japanese, not a placeholder: both texts hold kana or kanji.
-    for (const QString &text : {found->name, found->description}) {
+    for (const QString &text :
+         {QString::fromUtf8(found->name), QString::fromUtf8(found->description)}) {
         QVERIFY2(
             std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x3000; }),
             qPrintable(text));
@@ -92,11 +100,11 @@ void TestShortcuts::everyKeyIsToldWithItsMeaning()
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&f.form->window());
     QVERIFY(window != nullptr);
     const QString told = window->text(QAccessible::Description);
-    const QString line = found->name + "（";
+    const QString line = QString::fromUtf8(found->name) + "（";
     QVERIFY2(told.contains(line), qPrintable(told));
     const QString rest = told.mid(told.indexOf(line));
     QVERIFY(rest.left(rest.indexOf('\n')).contains(key.toString(QKeySequence::NativeText)));
-    QVERIFY(rest.left(rest.indexOf('\n')).endsWith(found->description));
+    QVERIFY(rest.left(rest.indexOf('\n')).endsWith(QString::fromUtf8(found->description)));
 }
 
 void TestShortcuts::keysReachTheControlsOnlyWhenNotOurs_data()
@@ -130,7 +138,7 @@ void TestShortcuts::f11HeldDownSwitchesOnce()
 {
     FormFixture f;
     QVERIFY(showAndActivate(f));
-    ui::Presentation &presentation = f.form->shortcuts().presentation();
+    ui::Presentation &presentation = f.form->window().presentation();
     sendKey(f.c().gamen, Qt::Key_F11, {}, false);
     QVERIFY(presentation.isActive());
     for (int i = 0; i < 5; ++i) {

@@ -1,6 +1,6 @@
 // What the window loads at start: the landscape from its pixmap, and the one face every text is
 // drawn in, which must hold every character the window shows, since no other face stands in.
-#include "design/layout.h"
+#include "lesson/layout.h"
 #include "ui/appearance.h"
 #include "ui/classicfont.h"
 #include "ui/portablepixmap.h"

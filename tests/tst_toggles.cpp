@@ -35,7 +35,7 @@ namespace
 {
 
 // A user's click on the box, which runs its Click handler.
-void clickBox(const FormControls &c, int box)
+void clickBox(const QtControls &c, int box)
 {
     QTest::mouseClick(c.check[std::size_t(box)], Qt::LeftButton);
 }
@@ -108,7 +108,7 @@ void TestToggles::tickingWhileBothWalkersStandAtTheStartDrawsNothing()
     QFETCH(int, command);
     FormFixture f;
     f.form->window().show();
-    const FormControls &c = f.c();
+    const QtControls &c = f.c();
     struct Tick {
         int box, value, stepYBefore, stepYAfter;
         Overlays overlays;
@@ -150,7 +150,7 @@ void TestToggles::clearingTheValueBoxesWritesTheirRestTexts()
 {
     FormFixture f;
     f.form->window().show();
-    const FormControls &c = f.c();
+    const QtControls &c = f.c();
     for (int box : {4, 6}) {
         clickBox(c, box);
     }
@@ -242,7 +242,7 @@ void TestToggles::tickingShowsTheOverlayOfTheMomentOnScreen()
 
     FormFixture f;
     f.form->window().show();
-    const FormControls &c = f.c();
+    const QtControls &c = f.c();
     struct Seen {
         QString text1;
         int stepYBefore, stepYAfter;
@@ -324,7 +324,7 @@ void TestToggles::fortyTypedIntoTheTimeBoxEndsAPausedOneWalkerRun()
 {
     FormFixture f;
     f.form->window().show();
-    const FormControls &c = f.c();
+    const QtControls &c = f.c();
     std::optional<int> stepYAfterTicking;
     QLineF cursor;
     f.pump.onPump = [&](int) {
@@ -352,7 +352,7 @@ void TestToggles::theDotsBoxChangesNothingOnScreen()
 {
     FormFixture f;
     f.form->window().show();
-    const FormControls &c = f.c();
+    const QtControls &c = f.c();
     for (int box : {1, 2, 3, 4, 6}) {
         clickBox(c, box);
     }

@@ -1,4 +1,4 @@
-#include "design/layout.h"
+#include "lesson/layout.h"
 #include "tests/support/formfixture.h"
 #include "tests/support/pointer.h"
 #include "ui/checkbox.h"

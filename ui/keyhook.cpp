@@ -71,37 +71,47 @@ bool KeyHook::textFieldHasFocus()
     return qobject_cast<QLineEdit *>(focus) != nullptr || (combo != nullptr && combo->isEditable());
 }
 
-bool KeyHook::isTheFormsKey(QObject *watched) const
+bool KeyHook::isTheFormsKey(const QWidget &widget) const
 {
-    const auto *widget = qobject_cast<QWidget *>(watched);
-    if (widget == nullptr) {
+    // While a list is open its keys are its own, in full screen as at design size, where it is
+    // a window of its own. In full screen the view takes the keys and hands them on to the form's
+    // focused control.
+    const Presentation &presentation = form_.presentation();
+    return !presentation.hasOpenPopup() &&
+           (widget.window() == &form_ ||
+            (presentation.isActive() && widget.window() == presentation.view()));
+}
+
+bool KeyHook::isOnItsWay(const QEvent *event, const QWidget &to) const
+{
+    if (event != decided_ || decidedAt_ == nullptr) {
         return false;
     }
-    // In full screen the view takes the keys and hands them on to the form's controls, which
-    // then see them a second time: only the view's are counted. While a list is open its keys are
-    // its own, in full screen as at design size, where it is a window of its own.
-    const Presentation &presentation = form_.presentation();
-    if (presentation.isActive()) {
-        return widget->window() == presentation.view() && !presentation.hasOpenPopup();
-    }
-    return widget->window() == &form_;
+    return (&to != decidedAt_ && to.isAncestorOf(decidedAt_)) ||
+           (decidedAt_ == form_.presentation().view() && to.window() == &form_);
 }
 
 bool KeyHook::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ShortcutOverride) {
+        return false; // sent ahead of a press, also of one the view hands on
+    }
     if (event->type() != QEvent::KeyPress) {
         decided_ = nullptr;
         return false;
     }
-    if (event == decided_ || !form_.onKey || !isTheFormsKey(watched)) {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (widget == nullptr || !form_.onKey || !isTheFormsKey(*widget) ||
+        isOnItsWay(event, *widget)) {
         return false;
     }
-    decided_ = event;
     const runtime::KeyPress press = keyPress(*static_cast<QKeyEvent *>(event), textFieldHasFocus());
     if (form_.onKey(press)) {
         decided_ = nullptr;
         return true;
     }
+    decided_ = event;
+    decidedAt_ = widget;
     return false;
 }
 

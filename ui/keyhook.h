@@ -3,6 +3,8 @@
 #include "runtime/window.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 class QKeyEvent;
 
@@ -29,12 +31,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool isTheFormsKey(QObject *watched) const;
+    bool isTheFormsKey(const QWidget &widget) const;
+    // Whether the press is one already decided on, on its way on: up to the parents of a control
+    // that ignores it, or in full screen from the view to the form's focused control.
+    bool isOnItsWay(const QEvent *event, const QWidget &to) const;
 
     Form &form_;
-    // The press last decided on: a key the focused control ignores goes on to its parents, and
-    // each of them would show it to the hook again.
+    // The press last left to the controls, and where; any other event since but a shortcut check
+    // (the release, a press of another key) ends its way.
     const QEvent *decided_ = nullptr;
+    QPointer<QWidget> decidedAt_;
 };
 
 } // namespace ui

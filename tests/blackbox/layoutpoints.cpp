@@ -1,4 +1,4 @@
-#include "design/layout.h"
+#include "lesson/layout.h"
 #include "sim/walkmodel.h"
 
 #include <cstdio>

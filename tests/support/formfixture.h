@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/form1.h"
+#include "app/desktopform.h"
+#include "tests/support/qtcontrols.h"
 #include "tests/support/scriptedpump.h"
 #include "tests/support/virtualclock.h"
 #include "ui/appearance.h"
@@ -15,18 +16,30 @@
 struct FormFixture {
     VirtualClock clock;
     ScriptedPump pump{clock};
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<DesktopForm> form;
+    QtControls controls;
 
     static void setUpApplication() { ui::applyClassicAppearance(); }
 
     FormFixture()
     {
-        form = std::make_unique<Form1>(clock, pump);
-        pump.onExhausted = [this] { form->end(); };
+        form = std::make_unique<DesktopForm>(clock, pump);
+        controls = controlsOf(*form);
+        pump.onExhausted = [this] { form->lesson().end(); };
     }
 
-    const FormControls &c() const { return form->controls(); }
-    FormState &state() { return form->state(); }
+    const QtControls &c() const { return controls; }
+    FormState &state() { return form->lesson().state(); }
+    // Any control of the window by its name ("Option1(3)"): its widget, or its windowless item.
+    QWidget *widget(const QString &key) const { return form->qtWindow().widget(key.toStdString()); }
+    ui::Lightweight *item(const QString &key) const
+    {
+        return form->qtWindow().item(key.toStdString());
+    }
+    template <typename T> T *control(std::string_view name, int index = -1) const
+    {
+        return &runtime::get<T>(form->qtWindow(), name, index);
+    }
 
     // The window as shown, or gamen's client area, painted offscreen.
     QImage grabWindow() const { return form->window().grab().toImage(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/layout.h"
+#include "lesson/layout.h"
 
 #include <QPoint>
 

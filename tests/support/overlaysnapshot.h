@@ -23,7 +23,7 @@ struct Overlays {
         return QLineF(line->x1(), line->y1(), line->x2(), line->y2());
     }
 
-    static Overlays of(const FormControls &c)
+    static Overlays of(const QtControls &c)
     {
         return {lineOf(c.line3[0]), lineOf(c.line3[1]),
                 lineOf(c.line4[0]), lineOf(c.line4[1]),
