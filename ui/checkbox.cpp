@@ -1,5 +1,6 @@
 #include "checkbox.h"
 
+#include "ui/clicks.h"
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -10,11 +11,7 @@ namespace ui
 CheckBox::CheckBox(QWidget *parent, const QString &caption, QColor backColor)
     : QCheckBox(caption, parent), BackColor(backColor)
 {
-    connect(this, &QCheckBox::clicked, this, [this] {
-        if (onClick) {
-            onClick();
-        }
-    });
+    callOnClick(*this);
 }
 
 void CheckBox::paintEvent(QPaintEvent *)

@@ -1,6 +1,7 @@
 #include "commandbutton.h"
 
 #include "ui/bevel.h"
+#include "ui/clicks.h"
 
 #include <QPainter>
 
@@ -10,11 +11,7 @@ namespace ui
 CommandButton::CommandButton(QWidget *parent, const QString &caption, QColor backColor)
     : QPushButton(caption, parent), BackColor(backColor)
 {
-    connect(this, &QPushButton::clicked, this, [this] {
-        if (onClick) {
-            onClick();
-        }
-    });
+    callOnClick(*this);
 }
 
 void CommandButton::paintEvent(QPaintEvent *)

@@ -34,26 +34,32 @@ void DrawingList::addToStroke(Drawing drawing)
     drawings_.push_back(std::move(drawing));
 }
 
+namespace
+{
+
+// Moves the last stroke of one list to the end of the other and tells it, 0 when there was none.
+int moveLast(std::vector<int> &from, std::vector<int> &to)
+{
+    if (from.empty()) {
+        return 0;
+    }
+    to.push_back(from.back());
+    from.pop_back();
+    return to.back();
+}
+
+} // namespace
+
 int DrawingList::undo()
 {
     beginStroke();
-    if (done_.empty()) {
-        return 0;
-    }
-    undone_.push_back(done_.back());
-    done_.pop_back();
-    return undone_.back();
+    return moveLast(done_, undone_);
 }
 
 int DrawingList::redo()
 {
     beginStroke();
-    if (undone_.empty()) {
-        return 0;
-    }
-    done_.push_back(undone_.back());
-    undone_.pop_back();
-    return done_.back();
+    return moveLast(undone_, done_);
 }
 
 QRegion DrawingList::area(int stroke) const

@@ -9,6 +9,9 @@
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace ui
 {
@@ -17,26 +20,20 @@ namespace
 
 runtime::Key keyOf(int key)
 {
-    switch (key) {
-    case Qt::Key_F11:
-        return runtime::Key::F11;
-    case Qt::Key_Escape:
-        return runtime::Key::Escape;
-    case Qt::Key_C:
-        return runtime::Key::C;
-    case Qt::Key_Z:
-        return runtime::Key::Z;
-    case Qt::Key_Y:
-        return runtime::Key::Y;
-    case Qt::Key_PageDown:
-        return runtime::Key::PageDown;
-    case Qt::Key_Right:
-        return runtime::Key::Right;
-    case Qt::Key_Down:
-        return runtime::Key::Down;
-    default:
-        return runtime::Key::Other;
-    }
+    using runtime::Key;
+    static constexpr std::array<std::pair<int, Key>, 8> kKeys = {{
+        {Qt::Key_F11, Key::F11},
+        {Qt::Key_Escape, Key::Escape},
+        {Qt::Key_C, Key::C},
+        {Qt::Key_Z, Key::Z},
+        {Qt::Key_Y, Key::Y},
+        {Qt::Key_PageDown, Key::PageDown},
+        {Qt::Key_Right, Key::Right},
+        {Qt::Key_Down, Key::Down},
+    }};
+    const auto *found = std::find_if(kKeys.begin(), kKeys.end(),
+                                     [key](const auto &entry) { return entry.first == key; });
+    return found == kKeys.end() ? Key::Other : found->second;
 }
 
 } // namespace

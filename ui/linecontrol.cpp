@@ -14,31 +14,6 @@ LineControl::LineControl(ItemLayer &layer, QString name, QLineF line, QColor col
 {
 }
 
-void LineControl::set(float &coordinate, float value)
-{
-    assign(coordinate, value);
-}
-
-void LineControl::setX1(float value)
-{
-    set(x1_, value);
-}
-
-void LineControl::setY1(float value)
-{
-    set(y1_, value);
-}
-
-void LineControl::setX2(float value)
-{
-    set(x2_, value);
-}
-
-void LineControl::setY2(float value)
-{
-    set(y2_, value);
-}
-
 QRectF LineControl::bounds() const
 {
     // Past the round ends' half width, the pixels an aliased edge touches lie within half a pixel.

@@ -25,16 +25,15 @@ public:
     QColor colour() const { return colour_; }
     int borderWidth() const { return borderWidth_; }
     bool isDashed() const { return dashed_; }
-    void setX1(float value) override;
-    void setY1(float value) override;
-    void setX2(float value) override;
-    void setY2(float value) override;
+    void setX1(float value) override { assign(x1_, value); }
+    void setY1(float value) override { assign(y1_, value); }
+    void setX2(float value) override { assign(x2_, value); }
+    void setY2(float value) override { assign(y2_, value); }
 
     QRectF bounds() const override;
     void paint(QPainter &painter, const QRect &exposed) const override;
 
 private:
-    void set(float &coordinate, float value);
     QPen pen() const;
     void draw(QPainter &painter) const;
     // A round end of a line that runs straight across or down: the pixels around it as a short

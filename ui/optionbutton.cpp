@@ -1,5 +1,6 @@
 #include "optionbutton.h"
 
+#include "ui/clicks.h"
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -15,11 +16,7 @@ constexpr int kCaptionGap = 4;
 OptionButton::OptionButton(QWidget *parent, const QString &caption, int index, QColor backColor)
     : QRadioButton(caption, parent), BackColor(backColor), index_(index)
 {
-    connect(this, &QRadioButton::clicked, this, [this] {
-        if (onClick) {
-            onClick();
-        }
-    });
+    callOnClick(*this);
 }
 
 bool OptionButton::hitButton(const QPoint &pos) const

@@ -12,21 +12,6 @@ Shape::Shape(ItemLayer &layer, QString name, QRectF box, Look look)
 {
 }
 
-void Shape::setLeft(float left)
-{
-    assign(left_, left);
-}
-
-void Shape::setTop(float top)
-{
-    assign(top_, top);
-}
-
-void Shape::setWidth(float width)
-{
-    assign(width_, width);
-}
-
 QRectF Shape::figure() const
 {
     if (look_.kind == Kind::Rectangle) {

@@ -30,9 +30,9 @@ public:
     float width() const override { return width_; }
     float height() const override { return height_; }
     const Look &look() const { return look_; }
-    void setLeft(float left) override;
-    void setTop(float top) override;
-    void setWidth(float width) override;
+    void setLeft(float left) override { assign(left_, left); }
+    void setTop(float top) override { assign(top_, top); }
+    void setWidth(float width) override { assign(width_, width); }
     bool isVisible() const override { return Lightweight::isVisible(); }
     void setVisible(bool visible) override { Lightweight::setVisible(visible); }
 

@@ -65,6 +65,18 @@ Qt::Alignment alignmentOf(runtime::Align alignment)
     return Qt::AlignLeft;
 }
 
+// A frame, a command button or a check box: a caption on the back colour.
+QWidget *withBackColor(Kind kind, QWidget &parent, const QString &caption, QColor backColor)
+{
+    if (kind == Kind::Frame) {
+        return new Frame(&parent, caption, backColor);
+    }
+    if (kind == Kind::CommandButton) {
+        return new CommandButton(&parent, caption, backColor);
+    }
+    return new CheckBox(&parent, caption, backColor);
+}
+
 // A design whose row names a container that cannot hold it cannot be built.
 [[noreturn]] void badContainer(const ControlDesign &design)
 {
@@ -160,38 +172,20 @@ void Window::addWidget(const ControlDesign &design)
     const runtime::Box &box = design.box;
     const QRect geometry(int(box.left), int(box.top), int(box.width), int(box.height));
     QWidget *widget = nullptr;
-    runtime::Control *control = nullptr;
     switch (design.kind) {
-    case Kind::Frame: {
-        auto *frame = new Frame(&parent, caption, bgr(design.backColor));
-        widget = frame;
-        control = frame;
+    case Kind::Frame:
+    case Kind::CommandButton:
+    case Kind::CheckBox:
+        widget = withBackColor(design.kind, parent, caption, bgr(design.backColor));
         break;
-    }
-    case Kind::CommandButton: {
-        auto *button = new CommandButton(&parent, caption, bgr(design.backColor));
-        widget = button;
-        control = button;
+    case Kind::TextBox:
+        widget = new TextBox(&parent, caption, alignmentOf(design.alignment));
         break;
-    }
-    case Kind::CheckBox: {
-        auto *check = new CheckBox(&parent, caption, bgr(design.backColor));
-        widget = check;
-        control = check;
-        break;
-    }
-    case Kind::TextBox: {
-        auto *textBox = new TextBox(&parent, caption, alignmentOf(design.alignment));
-        widget = textBox;
-        control = textBox;
-        break;
-    }
     case Kind::ComboBox: {
         auto *combo = new ComboBox(&parent, caption, text(design.listItems).split(' '));
         // Screen readers on Linux read an editable combo box by its text field.
         combo->lineEdit()->setAccessibleName(text(design.spoken.name));
         widget = combo;
-        control = combo;
         break;
     }
     case Kind::PictureBox: {
@@ -213,7 +207,6 @@ void Window::addWidget(const ControlDesign &design)
         auto *option = new OptionButton(&parent, caption, design.index, bgr(design.backColor));
         option->setChecked(design.selected);
         widget = option;
-        control = option;
         break;
     }
     default:
@@ -230,7 +223,7 @@ void Window::addWidget(const ControlDesign &design)
     } else {
         widget->setGeometry(geometry);
     }
-    add(design, control);
+    add(design, dynamic_cast<runtime::Control *>(widget));
 }
 
 void Window::addItem(const ControlDesign &design, const Pictures &pictures)
@@ -239,48 +232,36 @@ void Window::addItem(const ControlDesign &design, const Pictures &pictures)
     const QString name = QString::fromStdString(key(design.name, design.index));
     const QRectF box(design.box.left, design.box.top, design.box.width, design.box.height);
     std::unique_ptr<Lightweight> item;
-    runtime::Control *control = nullptr;
     switch (design.kind) {
-    case Kind::Label: {
-        auto label =
+    case Kind::Label:
+        item =
             std::make_unique<Label>(layer, name, box.topLeft(), text(design.caption),
                                     classicFont(design.font.points, design.font.bold),
                                     bgr(design.backColor), colourOr(design.foreColor, Qt::black));
-        control = label.get();
-        item = std::move(label);
         break;
-    }
     case Kind::Rectangle:
-    case Kind::Circle: {
-        auto shape = std::make_unique<Shape>(
-            layer, name, box,
-            Shape::Look{.kind = design.kind == Kind::Circle ? Shape::Kind::Circle
-                                                            : Shape::Kind::Rectangle,
-                        .fill = optionalColour(design.backColor),
-                        .border = optionalColour(design.foreColor)});
-        control = shape.get();
-        item = std::move(shape);
+    case Kind::Circle:
+        item = std::make_unique<Shape>(layer, name, box,
+                                       Shape::Look{.kind = design.kind == Kind::Circle
+                                                               ? Shape::Kind::Circle
+                                                               : Shape::Kind::Rectangle,
+                                                   .fill = optionalColour(design.backColor),
+                                                   .border = optionalColour(design.foreColor)});
         break;
-    }
     case Kind::Line: {
         const runtime::Segment &s = design.segment;
-        auto line = std::make_unique<LineControl>(layer, name, QLineF(s.x1, s.y1, s.x2, s.y2),
-                                                  colourOr(design.foreColor, Qt::black),
-                                                  design.borderWidth, design.dashed);
-        control = line.get();
-        item = std::move(line);
+        item = std::make_unique<LineControl>(layer, name, QLineF(s.x1, s.y1, s.x2, s.y2),
+                                             colourOr(design.foreColor, Qt::black),
+                                             design.borderWidth, design.dashed);
         break;
     }
-    case Kind::Picture: {
-        auto image = std::make_unique<ImageItem>(layer, name, box, pictures(design.name));
-        control = image.get();
-        item = std::move(image);
+    case Kind::Picture:
+        item = std::make_unique<ImageItem>(layer, name, box, pictures(design.name));
         break;
-    }
     default:
         return;
     }
-    add(design, control);
+    add(design, dynamic_cast<runtime::Control *>(item.get()));
     items_.push_back(std::move(item));
 }
 
