@@ -77,7 +77,9 @@ void Form1::connectHandlers()
         c.command[std::size_t(number)]->onClick = [this, handler = handler] { (runs_.*handler)(); };
     }
     for (const auto &[number, handler] : toggleBoxes) {
-        c.check[std::size_t(number)]->onClick = [this, handler = handler] { (toggles_.*handler)(); };
+        c.check[std::size_t(number)]->onClick = [this, handler = handler] {
+            (toggles_.*handler)();
+        };
     }
     for (int index = 0; index < int(c.option1.size()); ++index) {
         c.option1[std::size_t(index)]->onClick = [this, index] { pens_.selectPen(index); };

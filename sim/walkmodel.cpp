@@ -169,8 +169,8 @@ double TextToNumber(std::string_view t)
 
     // Rebuilt without a decimal point, the one part of strtod that follows the locale. strtod
     // rounds exactly, to infinity above the largest double and to 0 below the smallest.
-    const std::string normalized = (whole.empty() ? "0" : whole) + fraction + "e-" +
-                                   std::to_string(fraction.size());
+    const std::string normalized =
+        (whole.empty() ? "0" : whole) + fraction + "e-" + std::to_string(fraction.size());
     const double value = std::strtod(normalized.c_str(), nullptr);
     return negative ? -value : value;
 }
