@@ -97,6 +97,12 @@ constexpr KeyPress withAlt(KeyPress press)
     return press;
 }
 
+constexpr KeyPress withMeta(KeyPress press)
+{
+    press.meta = true;
+    return press;
+}
+
 constexpr Before kDesignSize{};
 constexpr Before kFullScreen{.fullScreen = true};
 constexpr Before kNextEnabled{.nextEnabled = true};
@@ -150,6 +156,8 @@ const std::vector<KeyRow> kKeyRows = {
     {"RightInATextFieldIsTheFields", inTextField(key(Key::Right)), kNextEnabled, false, {}},
     {"DownWhileNextIsGreyGoesOn", key(Key::Down), kDesignSize, false, {}},
     {"ShiftDownIsAnotherKey", key(Key::Down, false, true), kNextEnabled, false, {}},
+    {"SuperPageDownIsAnotherKey", withMeta(key(Key::PageDown)), kNextEnabled, false, {}},
+    {"SuperF11IsAnotherKey", withMeta(key(Key::F11)), kDesignSize, false, {}},
     {"OtherKeysGoOn", key(Key::Other), kNextEnabled, false, {}},
 };
 
