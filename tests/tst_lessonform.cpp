@@ -80,8 +80,9 @@ TEST(Load, ShowsTheInitialScreen)
     const FormControls &c = f.c();
     EXPECT_EQ(c.text1->text(), "0.0");
     EXPECT_EQ(f.state().nextFlag, 1);
+    // The thin red pen, as if chosen by its own button: the grid's width does not stay.
     EXPECT_EQ(f.state().penColor, 12);
-    EXPECT_EQ(c.gamen->drawWidth(), 2);
+    EXPECT_EQ(c.gamen->drawWidth(), 3);
     // The grid's counting loops leave the shared counter where they end.
     EXPECT_EQ(f.state().stepY, 5);
     for (int index = 0; index < 12; ++index) {
