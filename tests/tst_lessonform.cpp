@@ -331,4 +331,23 @@ TEST(End, TheEndButtonEndsTheWindow)
     EXPECT_TRUE(f.form.isEnded());
 }
 
+// Ended in a run's wait, the window sees no further step: the run returns at once.
+TEST(End, ARunInProgressShowsNoFurtherStep)
+{
+    FakeForm1 f;
+    f.check(5).click();
+    std::size_t drawnAtEnd = 0;
+    f.pump.onPump = [&](int) {
+        if (!f.formWindow().isEnded() && f.c().text1->text() == " 10.0") {
+            f.button("end").click();
+            drawnAtEnd = f.gamen().drawings().size();
+        }
+    };
+    f.button("Command2").click();
+    ASSERT_TRUE(f.formWindow().isEnded());
+    EXPECT_EQ(f.c().text1->text(), " 10.0");
+    EXPECT_EQ(f.gamen().drawings().size(), drawnAtEnd);
+    EXPECT_EQ(f.c().shape1[0]->top(), float(walk::kStartStep - 100));
+}
+
 } // namespace
