@@ -1,9 +1,9 @@
 #include "walkmodel.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
-#include <system_error>
 
 namespace walk
 {
@@ -30,7 +30,8 @@ bool isDigit(char c)
 }
 
 // Digits of |x| rounded to 15 significant figures, without trailing zeros, plus the decimal
-// exponent of the first digit. std::to_chars never consults the locale.
+// exponent of the first digit. printf rounds exactly; only its decimal point follows the locale,
+// and it is skipped here.
 struct Decimal {
     std::string digits;
     int exponent = 0;
@@ -39,9 +40,8 @@ struct Decimal {
 Decimal toDecimal(double magnitude)
 {
     char buf[64];
-    const auto res =
-        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+    const int length = std::snprintf(buf, sizeof buf, "%.14e", magnitude);
+    const std::string_view text(buf, static_cast<std::size_t>(length));
     const auto ePos = text.find('e');
 
     Decimal d;
@@ -49,9 +49,7 @@ Decimal toDecimal(double magnitude)
         if (isDigit(c))
             d.digits += c;
     }
-    const auto expText = text.substr(ePos + 1);
-    const char *first = expText.data() + (expText.front() == '+' ? 1 : 0);
-    std::from_chars(first, expText.data() + expText.size(), d.exponent);
+    d.exponent = std::atoi(buf + ePos + 1);
 
     while (d.digits.size() > 1 && d.digits.back() == '0')
         d.digits.pop_back();
@@ -169,15 +167,11 @@ double TextToNumber(std::string_view t)
     if (whole.empty() && fraction.empty())
         return 0;
 
-    // Rebuilt in a shape std::from_chars always accepts; it is exact and locale-free.
-    const bool anyWholeValue = whole.find_first_not_of('0') != std::string::npos;
+    // Rebuilt without a decimal point, the one part of strtod that follows the locale. strtod
+    // rounds exactly, to infinity above the largest double and to 0 below the smallest.
     const std::string normalized =
-        (whole.empty() ? "0" : whole) + (fraction.empty() ? "" : "." + fraction);
-    double value = 0;
-    const auto res = std::from_chars(normalized.data(), normalized.data() + normalized.size(),
-                                     value, std::chars_format::fixed);
-    if (res.ec == std::errc::result_out_of_range)
-        value = anyWholeValue ? std::numeric_limits<double>::infinity() : 0.0;
+        (whole.empty() ? "0" : whole) + fraction + "e-" + std::to_string(fraction.size());
+    const double value = std::strtod(normalized.c_str(), nullptr);
     return negative ? -value : value;
 }
 
