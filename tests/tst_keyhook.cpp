@@ -108,7 +108,7 @@ void TestKeyHook::aPressReadsAsTheProgramKnowsIt_data()
     QTest::addColumn<bool>("autoRepeat");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<runtime::Key>("reads");
-    QTest::addColumn<int>("readModifiers"); // Qt's, for ctrl, shift and alt
+    QTest::addColumn<int>("readModifiers"); // Qt's, for ctrl, shift, alt and meta
     QTest::addColumn<bool>("inTextField");
 
     using runtime::Key;
@@ -122,7 +122,7 @@ void TestKeyHook::aPressReadsAsTheProgramKnowsIt_data()
     QTest::newRow("Page Down on the keypad") << int(Qt::Key_PageDown) << int(Qt::KeypadModifier) << false << "button" << Key::PageDown << none << false;
     QTest::newRow("Shift+Down on the keypad") << int(Qt::Key_Down) << int(Qt::KeypadModifier | Qt::ShiftModifier) << false << "button" << Key::Down << int(Qt::ShiftModifier) << false;
     QTest::newRow("Right held down") << int(Qt::Key_Right) << none << true << "button" << Key::Right << none << false;
-    QTest::newRow("Meta+C means nothing") << int(Qt::Key_C) << int(Qt::MetaModifier) << false << "button" << Key::Other << none << false;
+    QTest::newRow("Meta+C") << int(Qt::Key_C) << int(Qt::MetaModifier) << false << "button" << Key::C << int(Qt::MetaModifier) << false;
     QTest::newRow("Space") << int(Qt::Key_Space) << none << false << "button" << Key::Other << none << false;
     QTest::newRow("Right in a text box") << int(Qt::Key_Right) << none << false << "text" << Key::Right << none << true;
     QTest::newRow("Ctrl+Z in the speed box") << int(Qt::Key_Z) << int(Qt::ControlModifier) << false << "combo" << Key::Z << int(Qt::ControlModifier) << true;
@@ -151,6 +151,7 @@ void TestKeyHook::aPressReadsAsTheProgramKnowsIt()
     QCOMPARE(press.ctrl, (readModifiers & Qt::ControlModifier) != 0);
     QCOMPARE(press.shift, (readModifiers & Qt::ShiftModifier) != 0);
     QCOMPARE(press.alt, (readModifiers & Qt::AltModifier) != 0);
+    QCOMPARE(press.meta, (readModifiers & Qt::MetaModifier) != 0);
     QCOMPARE(press.autoRepeat, autoRepeat);
     QCOMPARE(press.inTextField, inTextField);
 }

@@ -47,12 +47,13 @@ runtime::KeyPress KeyHook::keyPress(const QKeyEvent &event, bool inTextField)
 {
     // The keypad's keys are the same keys: a presenter remote may send its Page Down from there.
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    return {.key = modifiers & Qt::MetaModifier ? runtime::Key::Other : keyOf(event.key()),
+    return {.key = keyOf(event.key()),
             .ctrl = (modifiers & Qt::ControlModifier) != 0,
             .shift = (modifiers & Qt::ShiftModifier) != 0,
             .alt = (modifiers & Qt::AltModifier) != 0,
             .autoRepeat = event.isAutoRepeat(),
-            .inTextField = inTextField};
+            .inTextField = inTextField,
+            .meta = (modifiers & Qt::MetaModifier) != 0};
 }
 
 bool KeyHook::textFieldHasFocus()

@@ -21,7 +21,7 @@ class KeyHook : public QObject
 public:
     explicit KeyHook(Form &form);
 
-    // The press as the program reads it; keys with the Meta modifier mean nothing to it.
+    // The press as the program reads it.
     static runtime::KeyPress keyPress(const QKeyEvent &event, bool inTextField);
     // Whether the keyboard's focus is in a text field (a text box or an editable combo box), also
     // inside the full-screen view.
