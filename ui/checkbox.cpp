@@ -1,18 +1,11 @@
 #include "checkbox.h"
 
-#include "ui/clicks.h"
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 namespace ui
 {
-
-CheckBox::CheckBox(QWidget *parent, const QString &caption, QColor backColor)
-    : QCheckBox(caption, parent), BackColor(backColor)
-{
-    callOnClick(*this);
-}
 
 void CheckBox::paintEvent(QPaintEvent *)
 {

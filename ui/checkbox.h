@@ -2,6 +2,7 @@
 
 #include "runtime/controls.h"
 #include "ui/backcolor.h"
+#include "ui/clicks.h"
 
 #include <QCheckBox>
 
@@ -15,7 +16,11 @@ class CheckBox : public QCheckBox, public BackColor, public runtime::CheckBox
     Q_OBJECT
 
 public:
-    CheckBox(QWidget *parent, const QString &caption, QColor backColor);
+    CheckBox(QWidget *parent, const QString &caption, QColor backColor)
+        : QCheckBox(caption, parent), BackColor(backColor)
+    {
+        callOnClick(*this);
+    }
 
     int value() const override { return isChecked() ? 1 : 0; }
 
