@@ -10,7 +10,7 @@
 //   bench_steps                       both platforms, each in a process of its own
 //   bench_steps screens               full screen against design size only
 //   bench_steps --child SPEED PARTS   one platform (QT_QPA_PLATFORM), PARTS from
-//   cpu,alone,zero,area,screen,switch
+//   cpu,alone,zero,area,screen,switch,full
 
 #include "privatexserver.h"
 #include "ui/combobox.h"
@@ -573,6 +573,9 @@ int child(int &argc, char **argv)
         measureScreenSteps(false);
         measureScreenSteps(true);
         measureScreenArea();
+    }
+    if (parts.contains("full")) { // full screen alone, to profile
+        measureScreenSteps(true);
     }
     if (parts.contains("screen") || parts.contains("switch")) {
         measureSwitch();

@@ -1,6 +1,7 @@
 #include "itemlayer.h"
 
 #include "ui/lightweight.h"
+#include "ui/shownrepaint.h"
 
 #include <QWidget>
 
@@ -28,9 +29,9 @@ void Lightweight::repaint(const QRectF &before) const
     layer_.repaintArea(requested_);
 }
 
-void ItemLayer::repaintArea(const QRect &area) const
+void ItemLayer::repaintArea(QRect area) const
 {
-    owner_.update(area);
+    repaintShown(owner_, area);
 }
 
 const std::vector<ItemLayer::Reach> &ItemLayer::reaching(const QRect &area) const

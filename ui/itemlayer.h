@@ -20,7 +20,8 @@ public:
 
     QWidget &owner() const { return owner_; }
     void add(Lightweight *item) { items_.push_back(item); }
-    void repaintArea(const QRect &area) const;
+    // By value: the area may be an item's record of what it asked for, which a paint clears.
+    void repaintArea(QRect area) const;
     // Paints exposed one rectangle at a time, first its background, then the items over it, each
     // setting up the painter as it needs: a copy clipped to a rectangle is several times cheaper
     // than one clipped to a whole region.

@@ -1,6 +1,7 @@
 #include "textbox.h"
 
 #include "ui/bevel.h"
+#include "ui/shownrepaint.h"
 #include "ui/sprite.h"
 
 #include <QEvent>
@@ -21,6 +22,9 @@ TextBox::TextBox(QWidget *parent, const QString &text, Qt::Alignment alignment)
     setTextMargins(kEdge, kEdge, kEdge, kEdge);
     // The face and the edge cover the whole box, so what lies under it need not be painted.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Text1 at the top and the numbers beside the graph change in the same step: in full screen
+    // each is shown on its own, not as one rectangle reaching from one to the other.
+    connect(this, &QLineEdit::textChanged, this, [this] { showToolkitRepaints(*this); });
 }
 
 void TextBox::paintEvent(QPaintEvent *event)
@@ -114,6 +118,7 @@ void TextBox::moveTo(QPoint topLeft)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     move(topLeft);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    showToolkitRepaints(*this);
 }
 
 void TextBox::place(QRectF geometry)
