@@ -17,6 +17,7 @@
 
 #include "app/form1.h"
 #include "bench/overlayboxes.h"
+#include "bench/paintmeter.h"
 #include "runtime/clock.h"
 #include "runtime/pacedwait.h"
 #include "ui/appearance.h"
@@ -302,38 +303,6 @@ void measureSpeedZero()
                 *std::min_element(every.begin(), every.end()), median(none));
 }
 
-// Sums what each paint event of the window repaints, in window pixels.
-class PaintMeter : public QObject
-{
-public:
-    explicit PaintMeter(QWidget *window) : window_(window) { qApp->installEventFilter(this); }
-    ~PaintMeter() override { qApp->removeEventFilter(this); }
-
-    bool paused = false;
-    QRegion painted;
-    std::int64_t paintedSum = 0; // every widget's area, overlaps between widgets counted again
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (event->type() != QEvent::Paint || paused || widget == nullptr ||
-            widget->window() != window_) {
-            return false;
-        }
-        const QRegion region = static_cast<QPaintEvent *>(event)->region().translated(
-            widget->mapTo(window_, QPoint(0, 0)));
-        painted += region;
-        for (const QRect &r : region) {
-            paintedSum += std::int64_t(r.width()) * r.height();
-        }
-        return false;
-    }
-
-private:
-    QWidget *window_;
-};
-
 std::int64_t areaOf(const QRegion &region)
 {
     std::int64_t area = 0;
@@ -393,8 +362,7 @@ public:
         window_ = window;
         meter_ = meter;
         last_ = grab();
-        meter_->painted = QRegion();
-        meter_->paintedSum = 0;
+        meter_->clear();
     }
 
     void doEvents() override { QCoreApplication::processEvents(); }
@@ -408,8 +376,7 @@ public:
             paintedSum.push_back(double(meter_->paintedSum));
             changedPixels.push_back(double(change.pixels));
             changedRects.push_back(double(change.rectangles));
-            meter_->painted = QRegion();
-            meter_->paintedSum = 0;
+            meter_->clear();
             last_ = std::move(now);
         }
         clock_.advance(timeoutNs == kForever ? 1'000'000 : timeoutNs);
