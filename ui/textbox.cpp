@@ -21,8 +21,10 @@ TextBox::TextBox(QWidget *parent, const QString &text, Qt::Alignment alignment)
     // The face and the edge cover the whole box, so what lies under it need not be painted.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Text1 at the top and the numbers beside the graph change in the same step: in full screen
-    // each is shown on its own, not as one rectangle reaching from one to the other.
+    // each is shown on its own, not as one rectangle reaching from one to the other. A new text
+    // that moves the cursor is repainted once more after the text itself.
     connect(this, &QLineEdit::textChanged, this, [this] { showToolkitRepaints(*this); });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { showToolkitRepaints(*this); });
 }
 
 void TextBox::paintEvent(QPaintEvent *event)
