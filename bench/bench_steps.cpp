@@ -10,7 +10,7 @@
 //   bench_steps                       both platforms, each in a process of its own
 //   bench_steps screens               full screen against design size only
 //   bench_steps --child SPEED PARTS   one platform (QT_QPA_PLATFORM), PARTS from
-//   cpu,alone,zero,area,screen,switch,full
+//   cpu,alone,zero,area,copies,screen,switch,full
 
 #include "privatexserver.h"
 #include "ui/combobox.h"
@@ -24,8 +24,12 @@
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
 #include "ui/form.h"
+#include "ui/imageitem.h"
+#include "ui/lightweight.h"
+#include "ui/linecontrol.h"
 #include "ui/picturebox.h"
 #include "ui/presentation.h"
+#include "ui/shape.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,6 +46,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -56,6 +61,15 @@ std::int64_t cpuNs()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// How often the main thread has gone to sleep so far: each wait sleeps until its deadline, or
+// until an event wakes it.
+std::int64_t mainThreadSleeps()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
 }
 
 // The X server's processor time so far, when the parent has said which process it is.
@@ -214,7 +228,9 @@ void measureCpu(const char *speed, bool pAlone)
     std::int64_t cpu = cpuNs();
     std::int64_t wall = clock.nowNs();
     const std::int64_t xBefore = xServerCpuNs();
+    const std::int64_t sleeps = mainThreadSleeps();
     runAt(form, speed, button);
+    const double runSleeps = double(mainThreadSleeps() - sleeps);
     const double runCpu = double(cpuNs() - cpu);
     const double runX = double(xServerCpuNs() - xBefore);
     const double runWall = double(clock.nowNs() - wall);
@@ -233,7 +249,7 @@ void measureCpu(const char *speed, bool pAlone)
     if (pAlone) {
         return;
     }
-    std::printf("x_run_ms=%.4f\n", runX / 1e6 / steps);
+    std::printf("x_run_ms=%.4f\nsleeps_run=%.3f\n", runX / 1e6 / steps, runSleeps / steps);
     // A plain window of the form's size doing nothing but its step per wait, with the same wait:
     // what the program's step is measured against. Prints its CPU and the X server's per step.
     const auto reference = [&](QWidget &window, const auto &step, const char *name) {
@@ -426,6 +442,69 @@ void measureArea()
                 mean(pump.changedPixels, 1), mean(pump.changedRects, 1));
 }
 
+// The same for the plain window that paints a step's changes through update(rect): how much more
+// than the changed pixels rectangles repaint at best.
+void measureFloorArea()
+{
+    StepFloor floor;
+    floor.resize(1024, 687);
+    floor.show();
+    if (!QTest::qWaitForWindowExposed(&floor)) {
+        std::fprintf(stderr, "the floor's window was not exposed\n");
+    }
+    QCoreApplication::processEvents();
+    PaintMeter meter(&floor);
+    const auto grab = [&] {
+        meter.paused = true;
+        QImage image = floor.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        meter.paused = false;
+        return image;
+    };
+    QImage last = grab();
+    std::vector<double> painted, changed;
+    for (int i = 0; i < 200; ++i) {
+        meter.clear();
+        floor.step();
+        QCoreApplication::processEvents();
+        QImage now = grab();
+        painted.push_back(double(areaOf(meter.painted)));
+        changed.push_back(double(changeBetween(last, now).pixels));
+        last = std::move(now);
+    }
+    std::printf("floor_painted=%.0f\nfloor_changed_px=%.0f\n", mean(painted, 0), mean(changed, 0));
+}
+
+// What a copy of a kept drawing saves: each control painted where its units fall on whole pixels,
+// so that it is copied, and shifted by half a pixel, so that it is drawn again.
+void measureCopies()
+{
+    runtime::SteadyClock clock;
+    ui::QtEventPump pump;
+    Form1 form(clock, pump);
+    showAndExpose(form);
+    QImage image(form.window().size() + QSize(1, 1), QImage::Format_RGB32);
+    const auto microseconds = [&](const ui::Lightweight &item, qreal shift) {
+        QPainter painter(&image);
+        painter.translate(shift, shift);
+        const QRect exposed = item.bounds().toAlignedRect();
+        constexpr int kTimes = 2000;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kTimes; ++i) {
+            item.paint(painter, exposed);
+        }
+        return double(timer.nsecsElapsed()) / 1e3 / kTimes;
+    };
+    const FormControls &c = form.controls();
+    const std::pair<const char *, const ui::Lightweight *> items[] = {
+        {"disc", c.shape1[0]}, {"line", c.line3[0]}, {"image", c.image1}};
+    for (const auto &[name, item] : items) {
+        microseconds(*item, 0); // kept
+        std::printf("copied_%s_us=%.3f\ndrawn_%s_us=%.3f\n", name, microseconds(*item, 0), name,
+                    microseconds(*item, 0.5));
+    }
+}
+
 QGraphicsView &enterFullScreen(Form1 &form)
 {
     ui::Presentation &presentation = form.shortcuts().presentation();
@@ -454,11 +533,13 @@ void measureScreenSteps(bool fullScreen)
     const std::int64_t cpu = cpuNs();
     const std::int64_t x = xServerCpuNs();
     const std::int64_t wall = clock.nowNs();
+    const std::int64_t sleeps = mainThreadSleeps();
     runAt(form, "20");
-    std::printf("%scpu_ms=%.4f\n%sx_ms=%.4f\n%space=%.4f\n", prefix,
+    std::printf("%scpu_ms=%.4f\n%sx_ms=%.4f\n%space=%.4f\n%ssleeps=%.3f\n", prefix,
                 double(cpuNs() - cpu) / 1e6 / kSteps, prefix,
                 double(xServerCpuNs() - x) / 1e6 / kSteps, prefix,
-                double(clock.nowNs() - wall) / 1e6 / kSteps / 20);
+                double(clock.nowNs() - wall) / 1e6 / kSteps / 20, prefix,
+                double(mainThreadSleeps() - sleeps) / kSteps);
     const std::int64_t start = clock.nowNs();
     runAt(form, "1");
     std::printf("%srun01_s=%.4f\n", prefix, double(clock.nowNs() - start) / 1e9);
@@ -535,11 +616,15 @@ int child(int &argc, char **argv)
     }
     if (parts.contains("area")) {
         measureArea();
+        measureFloorArea();
     }
     if (parts.contains("screen")) {
         measureScreenSteps(false);
         measureScreenSteps(true);
         measureScreenArea();
+    }
+    if (parts.contains("copies")) {
+        measureCopies();
     }
     if (parts.contains("full")) { // full screen alone, to profile
         measureScreenSteps(true);
@@ -603,7 +688,7 @@ void printScreens(const QString &self)
                                   std::pair<const char *, Figures *>{"1280x800x24", &laptop}}) {
         PrivateXServer server(size);
         if (server.isRunning()) {
-            *figures = runChild(self, "xcb", server.display(), "screen", server.pid());
+            *figures = runChild(self, "xcb", server.display(), "screen,area", server.pid());
         }
     }
     Figures doubled; // 1920 x 1080 at pixel ratio 2
@@ -635,6 +720,8 @@ void printScreens(const QString &self)
          sum(l, "full_cpu_ms", "full_x_ms") / sum(l, "design_cpu_ms", "design_x_ms"), "<= 2");
     figure("design size: pace at 20 (wall per step / 20 ms)", "design_pace", "");
     figure("full screen: pace at 20", "full_pace", "<= 1.01");
+    figure("design size: main thread's sleeps per step", "design_sleeps", "1");
+    figure("full screen: main thread's sleeps per step", "full_sleeps", "1");
     figure("design size: run at speed 01 (s)", "design_run01_s", "");
     figure("full screen: run at speed 01 (s)", "full_run01_s", "");
     line("  full screen / design size", w.value("full_run01_s") / w.value("design_run01_s", 1),
@@ -644,6 +731,11 @@ void printScreens(const QString &self)
     figure("  changed, boxed per 16 x 16 tile", "full_changed_rects", "");
     line("  repainted / changed", w.value("full_painted") / w.value("full_changed_px", 1),
          l.value("full_painted") / l.value("full_changed_px", 1), "<= 2");
+    line("  the same at design size", w.value("area_painted") / w.value("area_changed_px", 1),
+         l.value("area_painted") / l.value("area_changed_px", 1), "");
+    line("  floor: plain window, update(rect)",
+         w.value("floor_painted") / w.value("floor_changed_px", 1),
+         l.value("floor_painted") / l.value("floor_changed_px", 1), "");
     line("  repainted / changed, boxed", w.value("full_painted") / w.value("full_changed_rects", 1),
          l.value("full_painted") / l.value("full_changed_rects", 1), "");
     figure("F11 after a run and 100 strokes: first frame (ms)", "switch_first_ms", "<= 50");
@@ -675,7 +767,7 @@ int main(int argc, char *argv[])
     const Figures x = server.isRunning() ? runChild(self, "xcb", server.display(),
                                                     "cpu,alone,zero,area", server.pid())
                                          : Figures();
-    const Figures o = runChild(self, "offscreen", QString());
+    const Figures o = runChild(self, "offscreen", QString(), "cpu,alone,zero,area,copies");
 
     std::printf("Automatic P-and-Q run, %d steps, every overlay ticked, speed 20\n\n", kSteps);
     std::printf("%-44s %12s %12s   %s\n", "", "X (Xvfb)", "offscreen", "goal");
@@ -690,6 +782,7 @@ int main(int argc, char *argv[])
                 "<= 1.2");
     row("  a bare clock_nanosleep of 20 ms (ms)", x, o, "cpu_sleeps_ms", "");
     row("  the same split 19 + 1 ms (ms)", x, o, "cpu_sleeps_split_ms", "");
+    row("main thread's sleeps per step, whole run", x, o, "sleeps_run", "1");
     ratioRow("whole run / waits alone", x, o, "cpu_run_ms", "cpu_waits_ms", "");
     std::printf("%-44s %12.4f %12.4f\n", "wall time per step / 20 ms",
                 x.value("wall_run_ms", -1) / 20, o.value("wall_run_ms", -1) / 20);
@@ -703,6 +796,17 @@ int main(int argc, char *argv[])
     row("changed px per step", x, o, "area_changed_px", "");
     row("changed px, boxed per 16 x 16 tile", x, o, "area_changed_rects", "");
     ratioRow("repainted / changed, boxed", x, o, "area_painted", "area_changed_rects", "");
+    ratioRow("repainted / changed", x, o, "area_painted", "area_changed_px", "");
+    ratioRow("  floor: plain window, update(rect)", x, o, "floor_painted", "floor_changed_px", "");
+    std::printf(
+        "\nKept drawings copied where whole units fall on whole pixels, against drawn (us)\n");
+    for (const char *name : {"disc", "line", "image"}) {
+        std::printf("  %-8s copied %8.3f   drawn %8.3f   drawn / copied %6.2f\n", name,
+                    o.value(QString("copied_%1_us").arg(name), -1),
+                    o.value(QString("drawn_%1_us").arg(name), -1),
+                    o.value(QString("drawn_%1_us").arg(name), -1) /
+                        o.value(QString("copied_%1_us").arg(name), 1));
+    }
     printScreens(self);
     return 0;
 }
