@@ -56,4 +56,15 @@ void ItemLayer::paintItems(QPainter &painter, const std::vector<Reach> &reached,
     }
 }
 
+void ItemLayer::paintItems(QPainter &painter, const std::vector<Reach> &reached,
+                           const QRegion &region)
+{
+    const QRect bounds = region.boundingRect();
+    for (const Reach &reach : reached) {
+        if (region.intersects(reach.area)) {
+            reach.item->paint(painter, bounds);
+        }
+    }
+}
+
 } // namespace ui
