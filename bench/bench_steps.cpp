@@ -72,15 +72,17 @@ std::int64_t mainThreadSleeps()
     return usage.ru_nvcsw;
 }
 
-// The shipped event pump, counting how often a wait wakes up: every return from a sleep.
+// The shipped event pump, counting how often the main thread went to sleep in a wait: a wait
+// that finds events pending handles them without sleeping, and every sleep ends in a wake-up.
 class CountingPump : public runtime::EventPump
 {
 public:
     void doEvents() override { pump_.doEvents(); }
     void waitForEvents(std::int64_t timeoutNs) override
     {
-        ++wakeUps;
+        const std::int64_t before = mainThreadSleeps();
         pump_.waitForEvents(timeoutNs);
+        wakeUps += mainThreadSleeps() - before;
     }
 
     std::int64_t wakeUps = 0;

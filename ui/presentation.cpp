@@ -18,8 +18,8 @@ namespace
 {
 
 // Paints only the window's parts within the region the view repaints. Qt's own proxy paints all
-// that lies within the region's bounding rectangle, which in a step reaches from one corner of the
-// window to the other: every control in it would be painted, only to be clipped away.
+// that lies within the region's bounding rectangle, which for a step reaches from Text1 at the top
+// to the markers at the bottom: every control in it would be painted, only to be clipped away.
 class WindowProxy : public QGraphicsProxyWidget
 {
 public:
