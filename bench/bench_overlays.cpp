@@ -1,6 +1,7 @@
 #include "app/desktopform.h"
 #include "bench/benchapplication.h"
 #include "bench/overlayboxes.h"
+#include "bench/paintmeter.h"
 #include "runtime/clock.h"
 #include "tests/support/qtcontrols.h"
 #include "ui/appearance.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPaintEvent>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -26,76 +26,12 @@ namespace
 constexpr int kSteps = 535;
 constexpr int kRepeats = 7;
 
-// Times every paint event of the application and sums the repainted area of gamen and the form.
-class PaintMeter : public QObject
-{
-public:
-    PaintMeter(QWidget *gamen, QWidget *form) : gamen_(gamen), form_(form)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~PaintMeter() override { qApp->removeEventFilter(this); }
-
-    void clear() { totals_ = {}; }
-
-    struct Totals {
-        std::int64_t paintNs = 0;
-        std::int64_t gamenNs = 0;
-        std::int64_t formNs = 0;
-        std::int64_t gamenArea = 0;
-        std::int64_t formArea = 0;
-        int gamenPaints = 0;
-        std::int64_t firstGamenArea = -1;
-    };
-    const Totals &totals() const { return totals_; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Paint || inside_) {
-            return false;
-        }
-        auto *paint = static_cast<QPaintEvent *>(event);
-        std::int64_t area = 0;
-        for (const QRect &r : paint->region()) {
-            area += std::int64_t(r.width()) * r.height();
-        }
-        if (watched == gamen_) {
-            totals_.gamenArea += area;
-            ++totals_.gamenPaints;
-            if (totals_.firstGamenArea < 0) {
-                totals_.firstGamenArea = area;
-            }
-        } else if (watched == form_) {
-            totals_.formArea += area;
-        }
-        // Delivered here, so that the time of the paint itself can be taken.
-        QElapsedTimer timer;
-        timer.start();
-        inside_ = true;
-        const bool handled = watched->event(event);
-        inside_ = false;
-        const std::int64_t ns = timer.nsecsElapsed();
-        totals_.paintNs += ns;
-        if (watched == gamen_) {
-            totals_.gamenNs += ns;
-        } else if (watched == form_) {
-            totals_.formNs += ns;
-        }
-        return handled;
-    }
-
-private:
-    QWidget *gamen_;
-    QWidget *form_;
-    Totals totals_;
-    bool inside_ = false;
-};
-
 struct Sample {
     double runMs = 0;   // the Click of Command2, waits and their pumping included
     double flushMs = 0; // one processEvents afterwards: whatever painting is still pending
-    PaintMeter::Totals paint;
+    double paintMs = 0;
+    PaintMeter::Widget gamen;
+    PaintMeter::Widget form;
 };
 
 Sample runOnce(DesktopForm &form, PaintMeter &meter)
@@ -111,7 +47,9 @@ Sample runOnce(DesktopForm &form, PaintMeter &meter)
     timer.restart();
     QCoreApplication::processEvents();
     s.flushMs = double(timer.nsecsElapsed()) / 1e6;
-    s.paint = meter.totals();
+    s.paintMs = double(meter.paintNs) / 1e6;
+    s.gamen = meter.of(controlsOf(form).gamen);
+    s.form = meter.of(&form.window());
     return s;
 }
 
@@ -136,23 +74,22 @@ void report(const char *what, const std::vector<Sample> &samples)
     for (const Sample &s : samples) {
         run.push_back(s.runMs);
         flush.push_back(s.flushMs);
-        paint.push_back(double(s.paint.paintNs) / 1e6);
+        paint.push_back(s.paintMs);
     }
     const Sample &last = samples.back();
     const double total = median(run) + median(flush);
     std::printf("%-34s run %8.2f ms (min %7.2f)  flush %6.2f ms  painting %7.2f ms = %4.1f%%\n",
                 what, median(run), *std::min_element(run.begin(), run.end()), median(flush),
                 median(paint), 100 * median(paint) / total);
-    const std::int64_t restArea =
-        last.paint.gamenArea - std::max<std::int64_t>(0, last.paint.firstGamenArea);
+    const std::int64_t restArea = last.gamen.area - std::max<std::int64_t>(0, last.gamen.firstArea);
     std::printf("%-34s gamen: %d paints, %lld px in all, first %lld px, %.0f px per step after it;"
                 " form %lld px\n",
-                "", last.paint.gamenPaints, static_cast<long long>(last.paint.gamenArea),
-                static_cast<long long>(last.paint.firstGamenArea), double(restArea) / kSteps,
-                static_cast<long long>(last.paint.formArea));
+                "", last.gamen.paints, static_cast<long long>(last.gamen.area),
+                static_cast<long long>(last.gamen.firstArea), double(restArea) / kSteps,
+                static_cast<long long>(last.form.area));
     std::printf("%-34s painting time: gamen %.2f ms, form %.2f ms, other widgets %.2f ms\n", "",
-                double(last.paint.gamenNs) / 1e6, double(last.paint.formNs) / 1e6,
-                double(last.paint.paintNs - last.paint.gamenNs - last.paint.formNs) / 1e6);
+                double(last.gamen.ns) / 1e6, double(last.form.ns) / 1e6,
+                last.paintMs - double(last.gamen.ns + last.form.ns) / 1e6);
 }
 
 std::vector<Sample> measure(DesktopForm &form, PaintMeter &meter, const char *speed, int repeats)
@@ -176,7 +113,7 @@ int main(int argc, char *argv[])
     DesktopForm form(clock, pump);
     form.window().show();
     QCoreApplication::processEvents();
-    PaintMeter meter(controlsOf(form).gamen, &form.window());
+    PaintMeter meter(&form.window());
 
     std::printf("Automatic P-and-Q run, %d steps, median of %d (speed 1: of 3)\n", kSteps,
                 kRepeats);

@@ -10,13 +10,14 @@
 //   bench_steps                       both platforms, each in a process of its own
 //   bench_steps screens               full screen against design size only
 //   bench_steps --child SPEED PARTS   one platform (QT_QPA_PLATFORM), PARTS from
-//   cpu,alone,zero,area,screen,switch
+//   cpu,alone,zero,area,copies,screen,switch,full
 
 #include "privatexserver.h"
 #include "ui/combobox.h"
 
 #include "app/desktopform.h"
 #include "bench/overlayboxes.h"
+#include "bench/paintmeter.h"
 #include "runtime/clock.h"
 #include "runtime/pacedwait.h"
 #include "tests/support/qtcontrols.h"
@@ -24,8 +25,12 @@
 #include "ui/commandbutton.h"
 #include "ui/eventpump.h"
 #include "ui/form.h"
+#include "ui/imageitem.h"
+#include "ui/lightweight.h"
+#include "ui/linecontrol.h"
 #include "ui/picturebox.h"
 #include "ui/presentation.h"
+#include "ui/shape.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,6 +47,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -57,6 +63,34 @@ std::int64_t cpuNs()
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
+
+// How often the main thread has gone to sleep so far, for a wait or for anything else it waited
+// on (a lock, the X connection).
+std::int64_t mainThreadSleeps()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+// The shipped event pump, counting how often the main thread went to sleep in a wait: a wait
+// that finds events pending handles them without sleeping, and every sleep ends in a wake-up.
+class CountingPump : public runtime::EventPump
+{
+public:
+    void doEvents() override { pump_.doEvents(); }
+    void waitForEvents(std::int64_t timeoutNs) override
+    {
+        const std::int64_t before = mainThreadSleeps();
+        pump_.waitForEvents(timeoutNs);
+        wakeUps += mainThreadSleeps() - before;
+    }
+
+    std::int64_t wakeUps = 0;
+
+private:
+    ui::QtEventPump pump_;
+};
 
 // The X server's processor time so far, when the parent has said which process it is.
 std::int64_t xServerCpuNs()
@@ -200,7 +234,7 @@ private:
 void measureCpu(const char *speed, bool pAlone)
 {
     runtime::SteadyClock clock;
-    ui::QtEventPump pump;
+    CountingPump pump;
     DesktopForm form(clock, pump);
     showAndExpose(form);
     if (!pAlone) {
@@ -214,7 +248,11 @@ void measureCpu(const char *speed, bool pAlone)
     std::int64_t cpu = cpuNs();
     std::int64_t wall = clock.nowNs();
     const std::int64_t xBefore = xServerCpuNs();
+    const std::int64_t sleeps = mainThreadSleeps();
+    const std::int64_t wakeUps = pump.wakeUps;
     runAt(form, speed, button);
+    const double runSleeps = double(mainThreadSleeps() - sleeps);
+    const double runWakeUps = double(pump.wakeUps - wakeUps);
     const double runCpu = double(cpuNs() - cpu);
     const double runX = double(xServerCpuNs() - xBefore);
     const double runWall = double(clock.nowNs() - wall);
@@ -233,7 +271,8 @@ void measureCpu(const char *speed, bool pAlone)
     if (pAlone) {
         return;
     }
-    std::printf("x_run_ms=%.4f\n", runX / 1e6 / steps);
+    std::printf("x_run_ms=%.4f\nsleeps_run=%.3f\nwakeups_run=%.3f\n", runX / 1e6 / steps,
+                runSleeps / steps, runWakeUps / steps);
     // A plain window of the form's size doing nothing but its step per wait, with the same wait:
     // what the program's step is measured against. Prints its CPU and the X server's per step.
     const auto reference = [&](QWidget &window, const auto &step, const char *name) {
@@ -303,38 +342,6 @@ void measureSpeedZero()
                 *std::min_element(every.begin(), every.end()), median(none));
 }
 
-// Sums what each paint event of the window repaints, in window pixels.
-class PaintMeter : public QObject
-{
-public:
-    explicit PaintMeter(QWidget *window) : window_(window) { qApp->installEventFilter(this); }
-    ~PaintMeter() override { qApp->removeEventFilter(this); }
-
-    bool paused = false;
-    QRegion painted;
-    std::int64_t paintedSum = 0; // every widget's area, overlaps between widgets counted again
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (event->type() != QEvent::Paint || paused || widget == nullptr ||
-            widget->window() != window_) {
-            return false;
-        }
-        const QRegion region = static_cast<QPaintEvent *>(event)->region().translated(
-            widget->mapTo(window_, QPoint(0, 0)));
-        painted += region;
-        for (const QRect &r : region) {
-            paintedSum += std::int64_t(r.width()) * r.height();
-        }
-        return false;
-    }
-
-private:
-    QWidget *window_;
-};
-
 std::int64_t areaOf(const QRegion &region)
 {
     std::int64_t area = 0;
@@ -394,8 +401,7 @@ public:
         window_ = window;
         meter_ = meter;
         last_ = grab();
-        meter_->painted = QRegion();
-        meter_->paintedSum = 0;
+        meter_->clear();
     }
 
     void doEvents() override { QCoreApplication::processEvents(); }
@@ -409,8 +415,7 @@ public:
             paintedSum.push_back(double(meter_->paintedSum));
             changedPixels.push_back(double(change.pixels));
             changedRects.push_back(double(change.rectangles));
-            meter_->painted = QRegion();
-            meter_->paintedSum = 0;
+            meter_->clear();
             last_ = std::move(now);
         }
         clock_.advance(timeoutNs == kForever ? 1'000'000 : timeoutNs);
@@ -460,6 +465,69 @@ void measureArea()
                 mean(pump.changedPixels, 1), mean(pump.changedRects, 1));
 }
 
+// The same for the plain window that paints a step's changes through update(rect): how much more
+// than the changed pixels rectangles repaint at best.
+void measureFloorArea()
+{
+    StepFloor floor;
+    floor.resize(1024, 687);
+    floor.show();
+    if (!QTest::qWaitForWindowExposed(&floor)) {
+        std::fprintf(stderr, "the floor's window was not exposed\n");
+    }
+    QCoreApplication::processEvents();
+    PaintMeter meter(&floor);
+    const auto grab = [&] {
+        meter.paused = true;
+        QImage image = floor.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        meter.paused = false;
+        return image;
+    };
+    QImage last = grab();
+    std::vector<double> painted, changed;
+    for (int i = 0; i < 200; ++i) {
+        meter.clear();
+        floor.step();
+        QCoreApplication::processEvents();
+        QImage now = grab();
+        painted.push_back(double(areaOf(meter.painted)));
+        changed.push_back(double(changeBetween(last, now).pixels));
+        last = std::move(now);
+    }
+    std::printf("floor_painted=%.0f\nfloor_changed_px=%.0f\n", mean(painted, 0), mean(changed, 0));
+}
+
+// What a copy of a kept drawing saves: each control painted where its units fall on whole pixels,
+// so that it is copied, and shifted by half a pixel, so that it is drawn again.
+void measureCopies()
+{
+    runtime::SteadyClock clock;
+    ui::QtEventPump pump;
+    DesktopForm form(clock, pump);
+    showAndExpose(form);
+    QImage image(form.window().size() + QSize(1, 1), QImage::Format_RGB32);
+    const auto microseconds = [&](const ui::Lightweight &item, qreal shift) {
+        QPainter painter(&image);
+        painter.translate(shift, shift);
+        const QRect exposed = item.bounds().toAlignedRect();
+        constexpr int kTimes = 2000;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kTimes; ++i) {
+            item.paint(painter, exposed);
+        }
+        return double(timer.nsecsElapsed()) / 1e3 / kTimes;
+    };
+    const QtControls &c = controlsOf(form);
+    const std::pair<const char *, const ui::Lightweight *> items[] = {
+        {"disc", c.shape1[0]}, {"line", c.line3[0]}, {"image", c.image1}};
+    for (const auto &[name, item] : items) {
+        microseconds(*item, 0); // kept
+        std::printf("copied_%s_us=%.3f\ndrawn_%s_us=%.3f\n", name, microseconds(*item, 0), name,
+                    microseconds(*item, 0.5));
+    }
+}
+
 QGraphicsView &enterFullScreen(DesktopForm &form)
 {
     ui::Presentation &presentation = form.window().presentation();
@@ -476,7 +544,7 @@ QGraphicsView &enterFullScreen(DesktopForm &form)
 void measureScreenSteps(bool fullScreen)
 {
     runtime::SteadyClock clock;
-    ui::QtEventPump pump;
+    CountingPump pump;
     DesktopForm form(clock, pump);
     showAndExpose(form);
     setAllOverlayBoxes(form, true);
@@ -488,11 +556,15 @@ void measureScreenSteps(bool fullScreen)
     const std::int64_t cpu = cpuNs();
     const std::int64_t x = xServerCpuNs();
     const std::int64_t wall = clock.nowNs();
+    const std::int64_t sleeps = mainThreadSleeps();
+    const std::int64_t wakeUps = pump.wakeUps;
     runAt(form, "20");
-    std::printf("%scpu_ms=%.4f\n%sx_ms=%.4f\n%space=%.4f\n", prefix,
+    std::printf("%scpu_ms=%.4f\n%sx_ms=%.4f\n%space=%.4f\n%ssleeps=%.3f\n%swakeups=%.3f\n", prefix,
                 double(cpuNs() - cpu) / 1e6 / kSteps, prefix,
                 double(xServerCpuNs() - x) / 1e6 / kSteps, prefix,
-                double(clock.nowNs() - wall) / 1e6 / kSteps / 20);
+                double(clock.nowNs() - wall) / 1e6 / kSteps / 20, prefix,
+                double(mainThreadSleeps() - sleeps) / kSteps, prefix,
+                double(pump.wakeUps - wakeUps) / kSteps);
     const std::int64_t start = clock.nowNs();
     runAt(form, "1");
     std::printf("%srun01_s=%.4f\n", prefix, double(clock.nowNs() - start) / 1e9);
@@ -569,11 +641,18 @@ int child(int &argc, char **argv)
     }
     if (parts.contains("area")) {
         measureArea();
+        measureFloorArea();
     }
     if (parts.contains("screen")) {
         measureScreenSteps(false);
         measureScreenSteps(true);
         measureScreenArea();
+    }
+    if (parts.contains("copies")) {
+        measureCopies();
+    }
+    if (parts.contains("full")) { // full screen alone, to profile
+        measureScreenSteps(true);
     }
     if (parts.contains("screen") || parts.contains("switch")) {
         measureSwitch();
@@ -634,7 +713,7 @@ void printScreens(const QString &self)
                                   std::pair<const char *, Figures *>{"1280x800x24", &laptop}}) {
         PrivateXServer server(size);
         if (server.isRunning()) {
-            *figures = runChild(self, "xcb", server.display(), "screen", server.pid());
+            *figures = runChild(self, "xcb", server.display(), "screen,area", server.pid());
         }
     }
     Figures doubled; // 1920 x 1080 at pixel ratio 2
@@ -666,6 +745,10 @@ void printScreens(const QString &self)
          sum(l, "full_cpu_ms", "full_x_ms") / sum(l, "design_cpu_ms", "design_x_ms"), "<= 2");
     figure("design size: pace at 20 (wall per step / 20 ms)", "design_pace", "");
     figure("full screen: pace at 20", "full_pace", "<= 1.01");
+    figure("design size: the wait's wake-ups per step", "design_wakeups", "1 (precise timer)");
+    figure("full screen: the wait's wake-ups per step", "full_wakeups", "1 (precise timer)");
+    figure("design size: the main thread's sleeps, any cause", "design_sleeps", "");
+    figure("full screen: the main thread's sleeps, any cause", "full_sleeps", "");
     figure("design size: run at speed 01 (s)", "design_run01_s", "");
     figure("full screen: run at speed 01 (s)", "full_run01_s", "");
     line("  full screen / design size", w.value("full_run01_s") / w.value("design_run01_s", 1),
@@ -675,6 +758,11 @@ void printScreens(const QString &self)
     figure("  changed, boxed per 16 x 16 tile", "full_changed_rects", "");
     line("  repainted / changed", w.value("full_painted") / w.value("full_changed_px", 1),
          l.value("full_painted") / l.value("full_changed_px", 1), "<= 2");
+    line("  the same at design size", w.value("area_painted") / w.value("area_changed_px", 1),
+         l.value("area_painted") / l.value("area_changed_px", 1), "");
+    line("  floor: plain window, update(rect)",
+         w.value("floor_painted") / w.value("floor_changed_px", 1),
+         l.value("floor_painted") / l.value("floor_changed_px", 1), "");
     line("  repainted / changed, boxed", w.value("full_painted") / w.value("full_changed_rects", 1),
          l.value("full_painted") / l.value("full_changed_rects", 1), "");
     figure("F11 after a run and 100 strokes: first frame (ms)", "switch_first_ms", "<= 50");
@@ -706,7 +794,7 @@ int main(int argc, char *argv[])
     const Figures x = server.isRunning() ? runChild(self, "xcb", server.display(),
                                                     "cpu,alone,zero,area", server.pid())
                                          : Figures();
-    const Figures o = runChild(self, "offscreen", QString());
+    const Figures o = runChild(self, "offscreen", QString(), "cpu,alone,zero,area,copies");
 
     std::printf("Automatic P-and-Q run, %d steps, every overlay ticked, speed 20\n\n", kSteps);
     std::printf("%-44s %12s %12s   %s\n", "", "X (Xvfb)", "offscreen", "goal");
@@ -721,6 +809,8 @@ int main(int argc, char *argv[])
                 "<= 1.2");
     row("  a bare clock_nanosleep of 20 ms (ms)", x, o, "cpu_sleeps_ms", "");
     row("  the same split 19 + 1 ms (ms)", x, o, "cpu_sleeps_split_ms", "");
+    row("the wait's wake-ups per step, whole run", x, o, "wakeups_run", "1 (precise timer)");
+    row("  the main thread's sleeps, any cause", x, o, "sleeps_run", "");
     ratioRow("whole run / waits alone", x, o, "cpu_run_ms", "cpu_waits_ms", "");
     std::printf("%-44s %12.4f %12.4f\n", "wall time per step / 20 ms",
                 x.value("wall_run_ms", -1) / 20, o.value("wall_run_ms", -1) / 20);
@@ -734,6 +824,17 @@ int main(int argc, char *argv[])
     row("changed px per step", x, o, "area_changed_px", "");
     row("changed px, boxed per 16 x 16 tile", x, o, "area_changed_rects", "");
     ratioRow("repainted / changed, boxed", x, o, "area_painted", "area_changed_rects", "");
+    ratioRow("repainted / changed", x, o, "area_painted", "area_changed_px", "");
+    ratioRow("  floor: plain window, update(rect)", x, o, "floor_painted", "floor_changed_px", "");
+    std::printf(
+        "\nKept drawings copied where whole units fall on whole pixels, against drawn (us)\n");
+    for (const char *name : {"disc", "line", "image"}) {
+        std::printf("  %-8s copied %8.3f   drawn %8.3f   drawn / copied %6.2f\n", name,
+                    o.value(QString("copied_%1_us").arg(name), -1),
+                    o.value(QString("drawn_%1_us").arg(name), -1),
+                    o.value(QString("drawn_%1_us").arg(name), -1) /
+                        o.value(QString("copied_%1_us").arg(name), 1));
+    }
     printScreens(self);
     return 0;
 }

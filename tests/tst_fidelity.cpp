@@ -395,9 +395,9 @@ static QImage paintedAt(QWidget &widget, const QRect &rect, qreal scale)
     return image;
 }
 
-// The text boxes draw the numbers of a run from glyphs looked up once; a line edit set up like
-// each box is the reference, for every number a run writes into it and for texts it leaves to the
-// line edit (other characters, too wide, focused), at design size and enlarged for a class.
+// Inside its edge a text box shows what a line edit set up like it shows, for every number a run
+// writes into it and for other texts (other characters, too wide, focused), at design size and
+// enlarged for a class.
 void TestFidelity::textBoxesShowNumbersAsTheLineEditWould()
 {
     FormFixture f;

@@ -1,4 +1,5 @@
 #include "lesson/layout.h"
+#include "sim/walkmodel.h"
 #include "tests/support/formfixture.h"
 #include "tests/support/geometry.h"
 #include "tests/support/pointer.h"
@@ -54,6 +55,8 @@ private slots:
     void leavingDuringAStrokeInARun_data();
     void leavingDuringAStrokeInARun();
     void closingTheFullScreenEndsTheProgram();
+    void aStepRepaintsOnlyWhatChanged_data() { screens(); }
+    void aStepRepaintsOnlyWhatChanged();
     void undoInFullScreenRedrawsOnlyWhatChanges_data() { screens(); }
     void undoInFullScreenRedrawsOnlyWhatChanges();
 
@@ -839,6 +842,87 @@ void TestPresentation::undoInFullScreenRedrawsOnlyWhatChanges()
     press(Qt::Key_Z, Qt::ControlModifier);
     press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(gamen.image(), undone);
+}
+
+namespace
+{
+
+// Every paint event of the application's widgets while it lives: which widgets, and the region
+// that each paint of the full-screen view's viewport covers.
+class PaintLog : public QObject
+{
+public:
+    explicit PaintLog(const QWidget *viewport) : viewport_(viewport)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintLog() override { qApp->removeEventFilter(this); }
+
+    QSet<const QWidget *> painted;
+    QRegion shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const auto *widget = static_cast<const QWidget *>(watched);
+            painted.insert(widget);
+            if (widget == viewport_) {
+                shown += static_cast<QPaintEvent *>(event)->region();
+            }
+        }
+        return false;
+    }
+
+private:
+    const QWidget *viewport_;
+};
+
+std::int64_t areaOf(const QRegion &region)
+{
+    std::int64_t area = 0;
+    for (const QRect &rect : region) {
+        area += std::int64_t(rect.width()) * rect.height();
+    }
+    return area;
+}
+
+} // namespace
+
+// A step of a run with every overlay repaints in full screen what it changed, each change on its
+// own: the markers at the bottom, the numbers by the graph and Text1 at the top, not all between
+// them. The buttons between them are not painted again.
+void TestPresentation::aStepRepaintsOnlyWhatChanged()
+{
+    QFETCH(QString, screen);
+    FormFixture f;
+    QVERIFY(showOn(f, screen));
+    for (std::size_t box = 1; box <= 6; ++box) {
+        f.c().check[box]->click();
+    }
+    QVERIFY(enterFullScreen(f));
+    const auto step = [&](int stepY) {
+        f.state().stepY = walk::StepY(stepY);
+        f.form->lesson().showStep(walk::StepForm::TwoWalkerPhase1, walk::minutesLabel(stepY));
+        QCoreApplication::processEvents();
+    };
+    step(600);
+    PaintLog log(view(f).viewport());
+    step(599);
+
+    const QWidget &window = f.form->window();
+    const QPointF marker =
+        window.graphicsProxyWidget()->mapToScene(f.c().shape1[0]->figure().center());
+    QVERIFY(log.shown.contains(marker.toPoint()));
+    QVERIFY(log.painted.contains(f.c().text1));
+    QVERIFY(log.painted.contains(f.c().text2));
+    QVERIFY2(
+        areaOf(log.shown) * 4 < areaOf(log.shown.boundingRect()),
+        qPrintable(
+            QString("%1 of %2 px").arg(areaOf(log.shown)).arg(areaOf(log.shown.boundingRect()))));
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        QVERIFY2(!log.painted.contains(button), qPrintable(button->objectName()));
+    }
 }
 
 void TestPresentation::copyHoldsWhatGamenShows_data()

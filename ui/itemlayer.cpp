@@ -1,6 +1,7 @@
 #include "itemlayer.h"
 
 #include "ui/lightweight.h"
+#include "ui/shownrepaint.h"
 
 #include <QWidget>
 
@@ -28,9 +29,9 @@ void Lightweight::repaint(const QRectF &before) const
     layer_.repaintArea(requested_);
 }
 
-void ItemLayer::repaintArea(const QRect &area) const
+void ItemLayer::repaintArea(QRect area) const
 {
-    owner_.update(area);
+    repaintShown(owner_, area);
 }
 
 const std::vector<ItemLayer::Reach> &ItemLayer::reaching(const QRect &area) const
@@ -51,6 +52,17 @@ void ItemLayer::paintItems(QPainter &painter, const std::vector<Reach> &reached,
     for (const Reach &reach : reached) {
         if (reach.area.intersects(rect)) {
             reach.item->paint(painter, rect);
+        }
+    }
+}
+
+void ItemLayer::paintItems(QPainter &painter, const std::vector<Reach> &reached,
+                           const QRegion &region)
+{
+    const QRect bounds = region.boundingRect();
+    for (const Reach &reach : reached) {
+        if (region.intersects(reach.area)) {
+            reach.item->paint(painter, bounds);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ui/classicfont.h"
 #include "ui/palette.h"
+#include "ui/shownrepaint.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -91,7 +92,7 @@ void PictureBox::paintOnImage(const QRectF &touched, const std::function<void(QP
     }
     QPainter painter(&image_);
     draw(painter);
-    update(touched.toAlignedRect().adjusted(-2, -2, 2, 2));
+    repaintShown(*this, touched.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
 void PictureBox::line(runtime::PointF from, runtime::PointF to, runtime::Colour colour)
@@ -186,10 +187,8 @@ void PictureBox::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     const qreal ratio = image_.devicePixelRatio();
-    // Shown enlarged, the whole image is copied once on device pixels; the items follow per rect.
-    const bool onDevicePixels = paintOnDevicePixels(painter);
     items_.paint(painter, event->region(), [&](const QRect &rect) {
-        if (!onDevicePixels) {
+        if (!paintOnDevicePixels(painter, rect)) {
             painter.drawImage(rect, image_,
                               QRectF(rect.topLeft() * ratio, QSizeF(rect.size()) * ratio));
         }
@@ -256,7 +255,9 @@ bool PictureBox::redrawStroke(int stroke)
     // Only where the stroke went: nothing else changes.
     const QRegion area = drawings_.area(stroke);
     replay(area);
-    update(area);
+    for (const QRect &rect : area) {
+        repaintShown(*this, rect);
+    }
     return true;
 }
 
@@ -340,21 +341,24 @@ void PictureBox::replay(const QRegion &area)
     setPen(current);
 }
 
-bool PictureBox::paintOnDevicePixels(QPainter &painter) const
+bool PictureBox::paintOnDevicePixels(QPainter &painter, const QRect &rect) const
 {
-    // Shown enlarged, the image holds one pixel per device pixel: it is copied with its corner on
-    // a whole device pixel, neither resampled nor shifted by a fraction.
+    // Shown enlarged, the image holds one pixel per device pixel: the part under rect is copied
+    // with the image's corner on a whole device pixel, neither resampled nor shifted by a
+    // fraction. Only that part: a copy of many more rows is shared out among threads, each paint.
     const QTransform toDevice = painter.deviceTransform();
     if (displayScale_ == 1 || toDevice.type() > QTransform::TxScale ||
         !qFuzzyCompare(toDevice.m11(), image_.devicePixelRatio())) {
         return false;
     }
     const QPointF corner = toDevice.map(QPointF(0, 0));
+    const QPoint origin(int(std::round(corner.x())), int(std::round(corner.y())));
+    const QRect part =
+        toDevice.mapRect(QRectF(rect)).toAlignedRect().translated(-origin) & image_.rect();
     painter.save();
-    painter.setWorldTransform(
-        QTransform::fromTranslate(std::round(corner.x()), std::round(corner.y())) *
-        toDevice.inverted());
-    painter.drawImage(QRectF(QPointF(0, 0), image_.size()), image_, QRectF(image_.rect()));
+    painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) *
+                              toDevice.inverted());
+    painter.drawImage(QRectF(part), image_, QRectF(part));
     painter.restore();
     return true;
 }

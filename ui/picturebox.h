@@ -92,7 +92,7 @@ private:
     void redraw();
     bool redrawStroke(int stroke);
     void replay(const QRegion &area);
-    bool paintOnDevicePixels(QPainter &painter) const;
+    bool paintOnDevicePixels(QPainter &painter, const QRect &rect) const;
     void drawCircle(QPainter &painter, QPointF centre, float radius) const;
 
     ItemLayer items_{*this};

@@ -6,12 +6,46 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPaintEngine>
 #include <QScreen>
+#include <QStyleOptionGraphicsItem>
 #include <algorithm>
 #include <cmath>
 
 namespace ui
 {
+namespace
+{
+
+// Paints only the window's parts within the region the view repaints. Qt's own proxy paints all
+// that lies within the region's bounding rectangle, which for a step reaches from Text1 at the top
+// to the markers at the bottom: every control in it would be painted, only to be clipped away.
+class WindowProxy : public QGraphicsProxyWidget
+{
+public:
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *) override
+    {
+        QWidget *shown = widget();
+        if (shown == nullptr || !shown->isVisible()) {
+            return;
+        }
+        QRegion exposed((option->exposedRect & rect()).toAlignedRect());
+        const QRegion repainted = painter->paintEngine()->systemClip();
+        if (!repainted.isEmpty()) {
+            const QTransform toWindow = painter->deviceTransform().inverted();
+            QRegion inWindow;
+            for (const QRect &rect : repainted) {
+                inWindow += toWindow.mapRect(QRectF(rect)).toAlignedRect();
+            }
+            exposed &= inWindow;
+        }
+        if (!exposed.isEmpty()) {
+            shown->render(painter, exposed.boundingRect().topLeft(), exposed);
+        }
+    }
+};
+
+} // namespace
 
 Presentation::Presentation(QWidget &window, QColor margins) : window_(window), margins_(margins) {}
 
@@ -71,7 +105,7 @@ void Presentation::makeView()
 {
     scene_ = std::make_unique<QGraphicsScene>();
     scene_->setBackgroundBrush(margins_);
-    proxy_ = new QGraphicsProxyWidget;
+    proxy_ = new WindowProxy;
     scene_->addItem(proxy_);
     view_ = std::make_unique<QGraphicsView>(scene_.get());
     view_->setWindowTitle(window_.windowTitle());

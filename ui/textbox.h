@@ -1,10 +1,8 @@
 #pragma once
 
 #include "runtime/controls.h"
-#include "ui/numberglyphs.h"
 
 #include <QLineEdit>
-#include <optional>
 
 namespace ui
 {
@@ -32,15 +30,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
-    bool paintNumber(QPainter &painter);
     void moveTo(QPoint topLeft);
 
     float left_ = 0;
     float top_ = 0;
-    std::optional<NumberGlyphs> numbers_; // for the widget's font, made at the first paint
 };
 
 } // namespace ui
