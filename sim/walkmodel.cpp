@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
-#include <system_error>
+#include <locale>
+#include <sstream>
 
 namespace walk
 {
@@ -30,7 +32,9 @@ bool isDigit(char c)
 }
 
 // Digits of |x| rounded to 15 significant figures, without trailing zeros, plus the decimal
-// exponent of the first digit. std::to_chars never consults the locale.
+// exponent of the first digit. Only the digits and the exponent are read from the printed text,
+// so the locale's decimal separator does not matter (the browser's libc++ has no floating-point
+// std::to_chars).
 struct Decimal {
     std::string digits;
     int exponent = 0;
@@ -39,9 +43,8 @@ struct Decimal {
 Decimal toDecimal(double magnitude)
 {
     char buf[64];
-    const auto res =
-        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+    const int length = std::snprintf(buf, sizeof buf, "%.14e", magnitude);
+    const std::string_view text(buf, static_cast<std::size_t>(length));
     const auto ePos = text.find('e');
 
     Decimal d;
@@ -169,14 +172,16 @@ double TextToNumber(std::string_view t)
     if (whole.empty() && fraction.empty())
         return 0;
 
-    // Rebuilt in a shape std::from_chars always accepts; it is exact and locale-free.
+    // Rebuilt in a shape the classic locale's stream always reads, exactly rounded, whatever the
+    // program's locale (the browser's libc++ has no floating-point std::from_chars).
     const bool anyWholeValue = whole.find_first_not_of('0') != std::string::npos;
     const std::string normalized =
         (whole.empty() ? "0" : whole) + (fraction.empty() ? "" : "." + fraction);
+    std::istringstream stream(normalized);
+    stream.imbue(std::locale::classic());
     double value = 0;
-    const auto res = std::from_chars(normalized.data(), normalized.data() + normalized.size(),
-                                     value, std::chars_format::fixed);
-    if (res.ec == std::errc::result_out_of_range)
+    stream >> value;
+    if (stream.fail())
         value = anyWholeValue ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -value : value;
 }
