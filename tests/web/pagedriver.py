@@ -1,0 +1,115 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Opens the page in headless Chromium through WebDriver, from file:// with the network off, and
+gives the tests and the benchmark the same few ways to act on it and read it back."""
+import os
+import pathlib
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+PAGE = pathlib.Path(os.environ.get("HIREI_PAGE", ROOT / "build-web" / "hirei.html")).resolve()
+
+
+def start(width=1100, height=800, scale=1):
+    """A fresh browser with the page open and its program waiting for input."""
+    profile = tempfile.TemporaryDirectory(prefix="hirei-chromium-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ["--headless=new", "--disable-gpu", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--hide-scrollbars", f"--user-data-dir={profile.name}",
+                     f"--window-size={width},{height}", f"--force-device-scale-factor={scale}",
+                     "--disable-renderer-backgrounding", "--disable-background-timer-throttling"]:
+        options.add_argument(argument)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver._hirei_profile = profile
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": True, "latency": 0, "downloadThroughput": 0, "uploadThroughput": 0})
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+    driver.get(PAGE.as_uri())
+    wait_until(driver, "return typeof hireiPage !== 'undefined' && hireiPage.probe.isWaiting()")
+    return driver
+
+
+def stop(driver):
+    profile = driver._hirei_profile
+    driver.quit()
+    profile.cleanup()
+
+
+def wait_until(driver, script, timeout=20.0, *args):
+    """Polls a condition of the page (the browser's side, not the program's wait)."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = driver.execute_script(script, *args)
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for: {script}")
+        time.sleep(0.02)
+
+
+def element(driver, name, index=-1):
+    selector = f'[data-name="{name}"]' + (f'[data-index="{index}"]' if index >= 0 else "")
+    return driver.find_element(By.CSS_SELECTOR, selector)
+
+
+def click(driver, name, index=-1):
+    target = element(driver, name, index)
+    if target.tag_name == "label":
+        target = target.find_element(By.TAG_NAME, "input")
+    target.click()
+
+
+def text(driver, name):
+    return element(driver, name).get_attribute("value")
+
+
+def item(driver, name, index=-1):
+    return driver.execute_script("return hireiPage.probe.item(arguments[0], arguments[1])", name, index)
+
+
+def gamen_pixel(driver, x, y):
+    return tuple(driver.execute_script("return hireiPage.probe.gamenPixel(arguments[0], arguments[1])", x, y))
+
+
+def set_speed(driver, value):
+    """Types a speed into the speed box and completes it with Enter."""
+    box = element(driver, "Combo1").find_element(By.TAG_NAME, "input")
+    box.click()
+    driver.execute_script("arguments[0].select()", box)
+    box.send_keys(value + "\ue007")
+
+
+def idle(driver, timeout=20.0):
+    """Waits until the program sleeps with nothing queued: every queued event has been handled."""
+    wait_until(driver, "return hireiPage.probe.isWaiting() && hireiPage.probe.queued() === 0", timeout)
+
+
+def gamen_client(driver):
+    return driver.find_element(By.CSS_SELECTOR, '[data-name="gamen"] .client')
+
+
+def drag(driver, points, button="left"):
+    """Presses at the first client point of gamen, moves through the others and releases."""
+    client = gamen_client(driver)
+    size = client.size
+    chain = ActionChains(driver, duration=0)
+    x0, y0 = points[0]
+    chain.move_to_element_with_offset(client, x0 - size["width"] / 2, y0 - size["height"] / 2)
+    chain.click_and_hold() if button == "left" else chain.context_click()
+    for x, y in points[1:]:
+        chain.move_by_offset(x - x0, y - y0)
+        x0, y0 = x, y
+    if button == "left":
+        chain.release()
+    chain.perform()
