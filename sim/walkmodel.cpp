@@ -1,11 +1,12 @@
 #include "walkmodel.h"
 
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
-#include <locale>
-#include <sstream>
 
 namespace walk
 {
@@ -172,16 +173,15 @@ double TextToNumber(std::string_view t)
     if (whole.empty() && fraction.empty())
         return 0;
 
-    // Rebuilt in a shape the classic locale's stream always reads, exactly rounded, whatever the
-    // program's locale (the browser's libc++ has no floating-point std::from_chars).
+    // Rebuilt in a shape strtod always reads, exactly rounded, with the decimal separator of the
+    // C library's locale (the browser's libc++ has no floating-point std::from_chars).
     const bool anyWholeValue = whole.find_first_not_of('0') != std::string::npos;
     const std::string normalized =
-        (whole.empty() ? "0" : whole) + (fraction.empty() ? "" : "." + fraction);
-    std::istringstream stream(normalized);
-    stream.imbue(std::locale::classic());
-    double value = 0;
-    stream >> value;
-    if (stream.fail())
+        (whole.empty() ? "0" : whole) +
+        (fraction.empty() ? "" : std::localeconv()->decimal_point + fraction);
+    errno = 0;
+    double value = std::strtod(normalized.c_str(), nullptr);
+    if (errno == ERANGE)
         value = anyWholeValue ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -value : value;
 }

@@ -1,0 +1,120 @@
+#include "toggles.h"
+
+#include "sim/walkmodel.h"
+
+#include <algorithm>
+
+using walk::kPArrivalStep;
+using walk::kQLastStep;
+
+bool Toggles::ticked(int check) const
+{
+    return c_.check[std::size_t(check)]->value() == 1;
+}
+
+bool Toggles::hasLeft(int walker) const
+{
+    return c_.shape1[std::size_t(walker)]->top() != float(walk::kStartStep);
+}
+
+double Toggles::text1Value() const
+{
+    return walk::TextToNumber(c_.text1->text());
+}
+
+void Toggles::fortyMinuteCorrection()
+{
+    // A one-walker run leaves the counter one step past P's arrival while the screen shows it.
+    if (text1Value() == walk::kPArrivalMinutes) {
+        state_.stepY = kPArrivalStep;
+    }
+}
+
+bool Toggles::followsScreen(int walker)
+{
+    if (!hasLeft(walker)) {
+        return false;
+    }
+    fortyMinuteCorrection();
+    return true;
+}
+
+// Once P has arrived in a two-walker run, the counter goes on with Q's time, and after the run it
+// stands one step past Q's last step. Drawn from it, P's lines would miss P's marker and the time
+// overlays would pass the last step; so P's lines keep the arrival step and the others stop at
+// Q's last step, as the run itself leaves them.
+bool Toggles::qAloneAfterPArrived() const
+{
+    return hasLeft(1) && state_.stepY < kPArrivalStep;
+}
+
+int Toggles::pStep() const
+{
+    return qAloneAfterPArrived() ? kPArrivalStep : state_.stepY;
+}
+
+int Toggles::qStep() const
+{
+    return qAloneAfterPArrived() ? std::max<int>(state_.stepY, kQLastStep) : state_.stepY;
+}
+
+void Toggles::check1()
+{
+    if (!ticked(1)) {
+        place_.parkPLines();
+        place_.parkQLines();
+        return;
+    }
+    if (followsScreen(0)) {
+        place_.pLines(pStep());
+    }
+    if (followsScreen(1)) {
+        place_.qLines(qStep());
+    }
+}
+
+void Toggles::check2()
+{
+    if (!ticked(2)) {
+        place_.parkGapSegment();
+    } else if (hasLeft(1)) {
+        place_.gapSegment(text1Value() >= walk::kPArrivalMinutes ? kPArrivalStep : state_.stepY);
+    }
+}
+
+void Toggles::check3()
+{
+    if (!ticked(3)) {
+        place_.parkTimeCursor();
+    } else if (followsScreen(0)) {
+        place_.timeCursor(qStep());
+    }
+}
+
+void Toggles::check4()
+{
+    if (!ticked(4)) {
+        place_.parkTimeValue();
+        return;
+    }
+    if (followsScreen(0)) {
+        place_.timeValue(c_.text1->text(), qStep());
+    }
+}
+
+void Toggles::check6()
+{
+    if (!ticked(6)) {
+        place_.parkGapValue();
+        return;
+    }
+    if (!hasLeft(1)) {
+        return;
+    }
+    if (text1Value() >= walk::kPArrivalMinutes) {
+        // The gap stops growing when P arrives.
+        place_.gapValue(walk::minutesLabel(kPArrivalStep), kPArrivalStep);
+    } else {
+        place_.gapValue(c_.text1->text(), state_.stepY);
+    }
+}

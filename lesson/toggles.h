@@ -1,0 +1,35 @@
+#pragma once
+
+#include "lesson/placements.h"
+
+// The Click handlers of the overlay check boxes: a ticked box shows its overlay for the state on
+// screen, a cleared one parks it.
+class Toggles
+{
+public:
+    Toggles(const FormControls &controls, FormState &state)
+        : c_(controls), state_(state), place_(controls)
+    {
+    }
+
+    void check1();
+    void check2();
+    void check3();
+    void check4();
+    void check6();
+
+private:
+    bool ticked(int check) const;
+    bool hasLeft(int walker) const;
+    double text1Value() const;
+    void fortyMinuteCorrection();
+    // Whether the walker has left the start, so that its overlay follows the step on screen.
+    bool followsScreen(int walker);
+    bool qAloneAfterPArrived() const;
+    int pStep() const;
+    int qStep() const;
+
+    const FormControls &c_;
+    FormState &state_;
+    Placements place_;
+};
