@@ -23,6 +23,4 @@ export NODE_PATH=/usr/share/nodejs
 build=${HIREI_WEB_BUILD_DIR:-build-web}
 emcmake cmake -S web -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "${HIREI_JOBS:-$(nproc)}"
-/usr/bin/python3 web/tools/makepage.py . "$build/hirei.js" /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf \
-    /usr/share/doc/fonts-ipafont-gothic/copyright "$build/hirei.html"
 echo "$build/hirei.html: $(stat -c %s "$build/hirei.html") bytes"

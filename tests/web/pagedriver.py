@@ -5,6 +5,7 @@ import os
 import pathlib
 import tempfile
 import time
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -35,9 +36,14 @@ def start(width=1100, height=800, scale=1):
         "offline": True, "latency": 0, "downloadThroughput": 0, "uploadThroughput": 0})
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+    open_page(driver)
+    return driver
+
+
+def open_page(driver):
+    """Opens the page afresh: a new program, waiting for input."""
     driver.get(PAGE.as_uri())
     wait_until(driver, "return typeof hireiPage !== 'undefined' && hireiPage.probe.isWaiting()")
-    return driver
 
 
 def stop(driver):
@@ -113,3 +119,46 @@ def drag(driver, points, button="left"):
     if button == "left":
         chain.release()
     chain.perform()
+
+
+def enabled(driver, name, index=-1):
+    return element(driver, name, index).is_enabled()
+
+
+def left_top(driver, name):
+    return tuple(driver.execute_script(
+        "const s = arguments[0].style; return [parseFloat(s.left), parseFloat(s.top)]",
+        element(driver, name)))
+
+
+def press_next_until(driver, final_text):
+    """Presses 次 at every stop of a manual run until Text1 shows final_text; gives the stops."""
+    stops = []
+    idle(driver)
+    while text(driver, "Text1") != final_text:
+        if not enabled(driver, "Command6"):
+            raise AssertionError(f"the run stopped at {text(driver, 'Text1')!r} with 次 disabled")
+        stops.append(text(driver, "Text1"))
+        click(driver, "Command6")
+        idle(driver)
+    return stops
+
+
+class PageTest(unittest.TestCase):
+    """One browser for the module's tests, and a freshly opened page for each test."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = start()
+
+    @classmethod
+    def tearDownClass(cls):
+        stop(cls.driver)
+
+    def setUp(self):
+        open_page(self.driver)
+        self.assertEqual(self.driver.execute_script("return hireiPage.probe.errors()"), [])
+
+    def tearDown(self):
+        self.assertEqual(self.driver.execute_script("return hireiPage.probe.errors()"), [],
+                         "the page reported an error")

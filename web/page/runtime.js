@@ -1038,7 +1038,17 @@ const hireiPage = (() => {
         return Promise.all([landscape.decode(), document.fonts.load(`16px ${kFamily}`, "比例")]);
     }
 
+    // What went wrong in the page, for its tests: an error nobody caught ends the test.
+    const errors = [];
+    window.addEventListener("error", (e) => errors.push(String(e.message)));
+    window.addEventListener("unhandledrejection", (e) => errors.push(String(e.reason)));
+
     const probe = {
+        errors: () => errors,
+        completedText(name) {
+            const id = design.controls.findIndex((r) => r.name === name);
+            return controls[id].completedText();
+        },
         item(name, index = -1) {
             const id = design.controls.findIndex((r) => r.name === name && r.index === index);
             const c = controls[id];
