@@ -9,7 +9,6 @@ import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -43,7 +42,7 @@ def start(width=1100, height=800, scale=1):
 def open_page(driver):
     """Opens the page afresh: a new program, waiting for input."""
     driver.get(PAGE.as_uri())
-    wait_until(driver, "return typeof hireiPage !== 'undefined' && hireiPage.probe.isWaiting()")
+    wait_until(driver, "return typeof hireiPage !== 'undefined' && hireiPage.probe.isIdle()")
 
 
 def stop(driver):
@@ -97,28 +96,35 @@ def set_speed(driver, value):
 
 
 def idle(driver, timeout=20.0):
-    """Waits until the program sleeps with nothing queued: every queued event has been handled."""
-    wait_until(driver, "return hireiPage.probe.isWaiting() && hireiPage.probe.queued() === 0", timeout)
+    """Waits until the program sleeps with no deadline and nothing queued: every queued event has
+    been handled and no run is under way but for one paused until 次."""
+    wait_until(driver, "return hireiPage.probe.isIdle()", timeout)
 
 
-def gamen_client(driver):
-    return driver.find_element(By.CSS_SELECTOR, '[data-name="gamen"] .client')
+def gamen_origin(driver):
+    """Where gamen's client area starts in the page's viewport."""
+    return tuple(driver.execute_script(
+        "const r = document.querySelector('[data-name=gamen] .client').getBoundingClientRect();"
+        "return [r.left, r.top]"))
 
 
-def drag(driver, points, button="left"):
-    """Presses at the first client point of gamen, moves through the others and releases."""
-    client = gamen_client(driver)
-    size = client.size
-    chain = ActionChains(driver, duration=0)
-    x0, y0 = points[0]
-    chain.move_to_element_with_offset(client, x0 - size["width"] / 2, y0 - size["height"] / 2)
-    chain.click_and_hold() if button == "left" else chain.context_click()
+def drag(driver, points, button="left", pointer_type="mouse"):
+    """Presses at the first client point of gamen, moves through the others and releases, as the
+    browser's own input (DevTools protocol), so that the page sees real pointer events."""
+    left, top = gamen_origin(driver)
+    held = {"left": 1, "right": 2, "middle": 4}[button]
+
+    def send(kind, x, y, buttons):
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": kind, "x": left + x, "y": top + y, "button": button if kind != "mouseMoved" else "none",
+            "buttons": buttons, "clickCount": 1, "pointerType": pointer_type})
+
+    x, y = points[0]
+    send("mouseMoved", x, y, 0)
+    send("mousePressed", x, y, held)
     for x, y in points[1:]:
-        chain.move_by_offset(x - x0, y - y0)
-        x0, y0 = x, y
-    if button == "left":
-        chain.release()
-    chain.perform()
+        send("mouseMoved", x, y, held)
+    send("mouseReleased", x, y, 0)
 
 
 def enabled(driver, name, index=-1):

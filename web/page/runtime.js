@@ -20,6 +20,7 @@ const hireiPage = (() => {
 
     const queue = [];
     let waiter = null;
+    let waitingForever = false;
     let ended = false;
     let design = null;
     let controls = [];
@@ -83,6 +84,7 @@ const hireiPage = (() => {
         }
         return new Promise((resolve) => {
             waiter = resolve;
+            waitingForever = timeoutMs < 0;
             const token = wakeToken;
             if (timeoutMs === 0) {
                 wakeChannel.port2.postMessage(token);
@@ -1070,6 +1072,8 @@ const hireiPage = (() => {
         },
         queued: () => queue.length,
         isWaiting: () => waiter !== null,
+        // Asleep until the user acts: no deadline, nothing queued.
+        isIdle: () => waiter !== null && waitingForever && queue.length === 0,
         isEnded: () => ended,
     };
 
