@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the page: build-web/hirei.html, one file that runs offline from disk in any browser.
-# Installs what is missing with apt-get (through sudo when not root).
+# Installs what is missing for it and for its tests (headless Chromium through WebDriver)
+# with apt-get (through sudo when not root).
 # HIREI_JOBS sets how many compilers run at once (default: one per processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sudo=
 [ "$(id -u)" = 0 ] || sudo=sudo
-packages=(emscripten cmake make python3 python3-fonttools python3-brotli fonts-ipafont-gothic)
+packages=(emscripten cmake make python3 python3-fonttools python3-brotli fonts-ipafont-gothic
+          chromium chromium-driver python3-selenium)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -681,11 +681,20 @@ const hireiPage = (() => {
         input.autocomplete = "off";
         place(input, row, parent);
         speak(input, row);
+        // A right-aligned text too long for its box shows its end, as the desktop's does.
+        const showEnd = () => {
+            if (row.align === 1 && document.activeElement !== input) {
+                input.scrollLeft = input.scrollWidth;
+            }
+        };
         return {
             element: input,
             text: () => input.value,
             setText(text) {
-                if (input.value !== text) input.value = text;
+                if (input.value !== text) {
+                    input.value = text;
+                    showEnd();
+                }
             },
             set(property, value) {
                 if (property === Property.Left) input.style.left = Math.round(value) + "px";
@@ -1047,6 +1056,7 @@ const hireiPage = (() => {
 
     const probe = {
         errors: () => errors,
+        design: () => design,
         completedText(name) {
             const id = design.controls.findIndex((r) => r.name === name);
             return controls[id].completedText();
