@@ -58,7 +58,16 @@ const hireiPage = (() => {
         }
     };
 
+    // The benchmark's record: how long the program runs each time it wakes, to its next sleep.
+    let record = null;
+    let firstWaitAt = 0;
+    let firstFrameAt = 0;
+
     function wake() {
+        if (record !== null) {
+            record.resumedAt = performance.now();
+            record.firstResumedAt = record.firstResumedAt || record.resumedAt;
+        }
         if (waiter !== null) {
             const resolve = waiter;
             waiter = null;
@@ -78,8 +87,26 @@ const hireiPage = (() => {
     // The deadline's timer only posts a message: the program then runs in a task that is no
     // timer's, so the browser never stretches its next short timer to 4 ms.
     function wait(timeoutMs) {
+        const paintStart = performance.now();
         paint();
+        if (record !== null) {
+            record.paintMs = (record.paintMs || 0) + performance.now() - paintStart;
+        }
+        if (record !== null && record.resumedAt !== null) {
+            record.spans.push(performance.now() - record.resumedAt);
+            record.resumedAt = null;
+            if (timeoutMs < 0 && queue.length === 0) {
+                record.idleAt = performance.now();
+            }
+        }
+        if (firstWaitAt === 0) {
+            firstWaitAt = performance.now();
+            requestAnimationFrame(() => setTimeout(() => (firstFrameAt = performance.now()), 0));
+        }
         if (ended || queue.length > 0) {
+            if (record !== null) {
+                record.resumedAt = performance.now();
+            }
             return Promise.resolve();
         }
         return new Promise((resolve) => {
@@ -1081,6 +1108,18 @@ const hireiPage = (() => {
             return [image[0], image[1], image[2]];
         },
         queued: () => queue.length,
+        startRecording() {
+            record = { spans: [], resumedAt: null, firstResumedAt: 0, idleAt: 0 };
+        },
+        // What the program ran each time it woke, in milliseconds, and the time from its first
+        // waking to its last sleep without a deadline.
+        takeRecord() {
+            const taken = { spans: record.spans, wallMs: record.idleAt - record.firstResumedAt, paintMs: record.paintMs };
+            record = null;
+            return taken;
+        },
+        // From opening the file: the program's first sleep, and the frame that shows it.
+        startUp: () => ({ firstWaitMs: firstWaitAt, firstFrameMs: firstFrameAt }),
         isWaiting: () => waiter !== null,
         // Asleep until the user acts: no deadline, nothing queued.
         isIdle: () => waiter !== null && waitingForever && queue.length === 0,
