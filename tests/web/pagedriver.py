@@ -112,11 +112,12 @@ def drag(driver, points, button="left", pointer_type="mouse"):
     """Presses at the first client point of gamen, moves through the others and releases, as the
     browser's own input (DevTools protocol), so that the page sees real pointer events."""
     left, top = gamen_origin(driver)
+    scale = driver.execute_script("return hireiPage.probe.displayScale()")
     held = {"left": 1, "right": 2, "middle": 4}[button]
 
     def send(kind, x, y, buttons):
         driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
-            "type": kind, "x": left + x, "y": top + y, "button": button if kind != "mouseMoved" else "none",
+            "type": kind, "x": left + x * scale, "y": top + y * scale, "button": button if kind != "mouseMoved" else "none",
             "buttons": buttons, "clickCount": 1, "pointerType": pointer_type})
 
     x, y = points[0]

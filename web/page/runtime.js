@@ -1108,6 +1108,8 @@ const hireiPage = (() => {
             return [image[0], image[1], image[2]];
         },
         queued: () => queue.length,
+        displayScale: () => displayScale,
+        gamenImageSize: () => [pictures[0].canvas.width, pictures[0].canvas.height],
         startRecording() {
             record = { spans: [], resumedAt: null, firstResumedAt: 0, idleAt: 0 };
         },
