@@ -30,7 +30,7 @@ std::string chordName(const ClassroomKeys::Chord &chord)
 bool matches(const ClassroomKeys::Chord &chord, const runtime::KeyPress &press)
 {
     return chord.key == press.key && chord.ctrl == press.ctrl && chord.shift == press.shift &&
-           !press.alt;
+           !press.alt && !press.meta;
 }
 
 } // namespace

@@ -74,10 +74,12 @@ void Form1::connectHandlers()
         {4, &Toggles::check4}, {6, &Toggles::check6}}};
     // clang-format on
     for (const auto &[number, handler] : runButtons) {
-        c.command[std::size_t(number)]->onClick = [this, run = handler] { (runs_.*run)(); };
+        c.command[std::size_t(number)]->onClick = [this, handler = handler] { (runs_.*handler)(); };
     }
     for (const auto &[number, handler] : toggleBoxes) {
-        c.check[std::size_t(number)]->onClick = [this, toggle = handler] { (toggles_.*toggle)(); };
+        c.check[std::size_t(number)]->onClick = [this, handler = handler] {
+            (toggles_.*handler)();
+        };
     }
     for (int index = 0; index < int(c.option1.size()); ++index) {
         c.option1[std::size_t(index)]->onClick = [this, index] { pens_.selectPen(index); };

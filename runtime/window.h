@@ -24,6 +24,8 @@ struct KeyPress {
     // The keyboard focus is in a text field (a text box or the speed box), whose keys then keep
     // their usual meaning unless the program takes them.
     bool inTextField = false;
+    // The Windows (Super) key is held too.
+    bool meta = false;
 };
 
 // The one window of a program: its client area, and what happens to the window as a whole.

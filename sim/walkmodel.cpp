@@ -1,8 +1,5 @@
 #include "walkmodel.h"
 
-#include <cerrno>
-#include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,9 +30,8 @@ bool isDigit(char c)
 }
 
 // Digits of |x| rounded to 15 significant figures, without trailing zeros, plus the decimal
-// exponent of the first digit. Only the digits and the exponent are read from the printed text,
-// so the locale's decimal separator does not matter (the browser's libc++ has no floating-point
-// std::to_chars).
+// exponent of the first digit. printf rounds exactly; only its decimal point follows the locale,
+// and it is skipped here.
 struct Decimal {
     std::string digits;
     int exponent = 0;
@@ -53,9 +49,7 @@ Decimal toDecimal(double magnitude)
         if (isDigit(c))
             d.digits += c;
     }
-    const auto expText = text.substr(ePos + 1);
-    const char *first = expText.data() + (expText.front() == '+' ? 1 : 0);
-    std::from_chars(first, expText.data() + expText.size(), d.exponent);
+    d.exponent = std::atoi(buf + ePos + 1);
 
     while (d.digits.size() > 1 && d.digits.back() == '0')
         d.digits.pop_back();
@@ -173,16 +167,11 @@ double TextToNumber(std::string_view t)
     if (whole.empty() && fraction.empty())
         return 0;
 
-    // Rebuilt in a shape strtod always reads, exactly rounded, with the decimal separator of the
-    // C library's locale (the browser's libc++ has no floating-point std::from_chars).
-    const bool anyWholeValue = whole.find_first_not_of('0') != std::string::npos;
+    // Rebuilt without a decimal point, the one part of strtod that follows the locale. strtod
+    // rounds exactly, to infinity above the largest double and to 0 below the smallest.
     const std::string normalized =
-        (whole.empty() ? "0" : whole) +
-        (fraction.empty() ? "" : std::localeconv()->decimal_point + fraction);
-    errno = 0;
-    double value = std::strtod(normalized.c_str(), nullptr);
-    if (errno == ERANGE)
-        value = anyWholeValue ? std::numeric_limits<double>::infinity() : 0.0;
+        (whole.empty() ? "0" : whole) + fraction + "e-" + std::to_string(fraction.size());
+    const double value = std::strtod(normalized.c_str(), nullptr);
     return negative ? -value : value;
 }
 

@@ -29,7 +29,8 @@ void Form::handle(const PageEvent &event)
                             .shift = f[2] != 0,
                             .alt = f[3] != 0,
                             .autoRepeat = f[4] != 0,
-                            .inTextField = f[5] != 0});
+                            .inTextField = f[5] != 0,
+                            .meta = f[6] != 0});
 }
 
 } // namespace web

@@ -8,7 +8,7 @@ namespace web
 {
 
 // One queued input event as the page tells it: Click (fields: id), mouse events (id, button,
-// shift, x, y) and keys (key, ctrl, shift, alt, autoRepeat, inTextField).
+// shift, x, y) and keys (key, ctrl, shift, alt, autoRepeat, inTextField, meta).
 struct PageEvent {
     EventKind kind = EventKind::None;
     double fields[8] = {};

@@ -982,7 +982,7 @@ const hireiPage = (() => {
         window.addEventListener("resize", () => isFullScreen() && fitScreen());
         matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", rescale);
         document.getElementById("fullScreenButton").addEventListener("click",
-            () => post(Event.Key, Keys.F11, 0, 0, 0, 0, 0));
+            () => post(Event.Key, Keys.F11, 0, 0, 0, 0, 0, 0));
     }
 
     function paint() {
@@ -1009,8 +1009,10 @@ const hireiPage = (() => {
         if (key === Keys.F11 || (!inTextField && key !== Keys.Escape)) {
             e.preventDefault();
         }
-        post(Event.Key, key, e.ctrlKey || e.metaKey ? 1 : 0, e.shiftKey ? 1 : 0, e.altKey ? 1 : 0,
-            e.repeat ? 1 : 0, inTextField ? 1 : 0);
+        // On a Mac the command key is what Ctrl is elsewhere; elsewhere it is the Windows key.
+        const command = /Mac|iPhone|iPad/.test(navigator.platform) && e.metaKey;
+        post(Event.Key, key, e.ctrlKey || command ? 1 : 0, e.shiftKey ? 1 : 0, e.altKey ? 1 : 0,
+            e.repeat ? 1 : 0, inTextField ? 1 : 0, e.metaKey && !command ? 1 : 0);
     }
 
     const isFullScreen = () => document.fullscreenElement === document.getElementById("screen");
