@@ -128,6 +128,22 @@ def drag(driver, points, button="left", pointer_type="mouse"):
     send("mouseReleased", x, y, 0)
 
 
+def touch_drag(driver, points):
+    """A finger down at the first client point of gamen, along the others and up."""
+    left, top = gamen_origin(driver)
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+
+    def send(kind, touching):
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind, "touchPoints": [{"x": left + x, "y": top + y}] if touching else []})
+
+    x, y = points[0]
+    send("touchStart", True)
+    for x, y in points[1:]:
+        send("touchMove", True)
+    send("touchEnd", False)
+
+
 def enabled(driver, name, index=-1):
     return element(driver, name, index).is_enabled()
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Pens and the right press in the page: a stroke lies under the pointer, for a mouse and a stylus
-alike, Ctrl+Z and Ctrl+Y take it back and bring it again, and a right press on gamen resets
+"""Pens and the right press in the page: a stroke lies under the pointer, for a mouse, a stylus
+and a finger alike, Ctrl+Z and Ctrl+Y take it back and bring it again, and a right press on gamen resets
 without the browser's context menu."""
 import unittest
 
@@ -21,11 +21,14 @@ class Pointer(page.PageTest):
 
     def test_a_stroke_lies_under_the_pointer(self):
         d = self.driver
-        for pointer in ("mouse", "pen"):
+        for pointer in ("mouse", "pen", "touch"):
             with self.subTest(pointer):
                 page.open_page(d)
                 self.assertColour(page.gamen_pixel(d, 250, 260), WHITE, "before the stroke")
-                page.drag(d, STROKE, pointer_type=pointer)
+                if pointer == "touch":
+                    page.touch_drag(d, STROKE)
+                else:
+                    page.drag(d, STROKE, pointer_type=pointer)
                 page.idle(d)
                 for x in (211, 250, 289):
                     self.assertColour(page.gamen_pixel(d, x, 260), RED, f"under the pointer at {x}")
