@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The classroom keys in the page: F11 enlarges the form onto the whole screen, sharp, with strokes
 still under the pointer, and F11 again brings it back; Ctrl+C puts gamen on the clipboard as a
-picture; a run goes on meanwhile."""
+picture; Esc leaves full screen; a presenter remote's keys go on from a stop; a run goes on
+meanwhile."""
 import math
 import time
 import unittest
@@ -47,6 +48,25 @@ class ClassroomKeys(page.PageTest):
         page.idle(d, timeout=10)
         self.assertEqual(page.text(d, "Text1"), " 53.3")
         self.assertNotEqual(d.execute_script("return hireiPage.probe.displayScale()"), 1)
+
+    def test_esc_leaves_full_screen(self):
+        d = self.driver
+        body(d).send_keys(Keys.F11)
+        page.wait_until(d, "return hireiPage.probe.displayScale() !== 1")
+        body(d).send_keys(Keys.ESCAPE)
+        page.wait_until(d, "return hireiPage.probe.displayScale() === 1")
+        self.assertFalse(d.execute_script("return !!document.fullscreenElement"))
+
+    def test_a_presenter_remote_goes_on_from_a_stop(self):
+        d = self.driver
+        page.set_speed(d, "0")
+        page.click(d, "Command4")
+        page.idle(d)
+        for key, stop in ((Keys.PAGE_DOWN, " 10.0"), (Keys.ARROW_RIGHT, " 15.0"), (Keys.ARROW_DOWN, " 20.0")):
+            with self.subTest(stop):
+                body(d).send_keys(key)
+                page.idle(d)
+                self.assertEqual(page.text(d, "Text1"), stop)
 
     def test_ctrl_c_copies_gamen_as_a_picture(self):
         d = self.driver
