@@ -32,5 +32,18 @@ class Looks(page.PageTest):
         self.assertLess(len(differing), BOUND)
 
 
+class PixelRatio(unittest.TestCase):
+    def test_the_canvases_are_drawn_at_the_devices_pixel_ratio(self):
+        d = page.start(width=1100, height=800, scale=2)
+        try:
+            self.assertEqual(d.execute_script("return hireiPage.probe.gamenImageSize()"), [1450, 1146])
+            page.drag(d, [(210, 260), (250, 260), (290, 260)])
+            page.idle(d)
+            self.assertEqual(page.gamen_pixel(d, 250, 260), (255, 0, 0))
+            self.assertEqual(d.execute_script("return hireiPage.probe.errors()"), [])
+        finally:
+            page.stop(d)
+
+
 if __name__ == "__main__":
     unittest.main()
