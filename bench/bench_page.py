@@ -7,6 +7,7 @@ at speeds 20 and 01 with the page's processor time, and the desktop's own benchm
 
 Usage: bench/bench_page.py [DESKTOP_BUILD]   (default build/; build-web/hirei.html is measured)
 """
+import os
 import pathlib
 import statistics
 import subprocess
@@ -16,6 +17,21 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "
 import pagedriver as page  # noqa: E402
 
 STEPS = 401
+
+
+def browser_cpu_ms(d):
+    """Processor time (user and system) of every process of this browser, from /proc."""
+    profile = d._hirei_profile.name
+    total = 0
+    for stat in pathlib.Path("/proc").glob("[0-9]*/stat"):
+        try:
+            if profile not in (stat.parent / "cmdline").read_bytes().decode(errors="replace"):
+                continue
+            fields = stat.read_text().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        total += int(fields[11]) + int(fields[12])
+    return total * 1000 / os.sysconf("SC_CLK_TCK")
 
 
 def cpu_ms(d):
@@ -33,13 +49,13 @@ def run_p(d, speed, tick_all=False):
     page.set_speed(d, speed)
     page.idle(d)
     d.execute_script("hireiPage.probe.startRecording()")
-    before = cpu_ms(d)
+    before, process_before = cpu_ms(d), browser_cpu_ms(d)
     page.click(d, "Command1")
     page.idle(d, timeout=60)
-    cpu = cpu_ms(d) - before
+    cpu, process = cpu_ms(d) - before, browser_cpu_ms(d) - process_before
     record = d.execute_script("return hireiPage.probe.takeRecord()")
     assert page.text(d, "Text1") == " 40.0"
-    return record["wallMs"], record["spans"], cpu, record["paintMs"] or 0
+    return record["wallMs"], record["spans"], (cpu, process), record["paintMs"] or 0
 
 
 def main():
@@ -65,7 +81,8 @@ def main():
         print(f"  speed {speed}: pace {wall / (STEPS * delay):.4f} (wall / steps x delay; desktop below),"
               f" script per step {sum(spans) / STEPS:.3f} ms (of it painting {paint / STEPS:.3f} ms),"
               f" per wake median {statistics.median(spans):.3f} ms, p95 {sorted(spans)[int(len(spans) * 0.95)]:.3f} ms;"
-              f" page main thread CPU (script, style, layout, paint) {100 * cpu / wall:.1f} % of the run")
+              f" page main thread busy (script, style, layout, paint) {100 * cpu[0] / wall:.1f} %"
+              f" and all the browser's processes' CPU {100 * cpu[1] / wall:.1f} % of the run")
         print(f"            every overlay ticked: pace {wall_all / (STEPS * delay):.4f},"
               f" script per step {sum(spans_all) / STEPS:.3f} ms (of it painting {paint_all / STEPS:.3f} ms)")
     page.stop(d)

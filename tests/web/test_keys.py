@@ -49,6 +49,14 @@ class ClassroomKeys(page.PageTest):
         self.assertEqual(page.text(d, "Text1"), " 53.3")
         self.assertNotEqual(d.execute_script("return hireiPage.probe.displayScale()"), 1)
 
+    def test_the_full_screen_button_works_as_f11(self):
+        d = self.driver
+        button = d.find_element(page.By.ID, "fullScreenButton")
+        button.click()
+        page.wait_until(d, "return hireiPage.probe.displayScale() !== 1")
+        body(d).send_keys(Keys.F11)
+        page.wait_until(d, "return hireiPage.probe.displayScale() === 1")
+
     def test_esc_leaves_full_screen(self):
         d = self.driver
         body(d).send_keys(Keys.F11)
