@@ -708,10 +708,12 @@ const hireiPage = (() => {
         input.autocomplete = "off";
         place(input, row, parent);
         speak(input, row);
-        // A right-aligned text too long for its box shows its end, as the desktop's does.
+        // A right-aligned text too long for its box shows its end, as the desktop's does. Measured
+        // on a canvas, so that a step does not wait for the page's layout.
         const showEnd = () => {
-            if (row.align === 1 && document.activeElement !== input) {
-                input.scrollLeft = input.scrollWidth;
+            if (row.align === 1 && document.activeElement !== input &&
+                metrics(input.style.font, input.value).width > row.box[2] - 8) {
+                input.scrollLeft = 1e6;
             }
         };
         return {
