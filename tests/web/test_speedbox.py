@@ -52,10 +52,11 @@ class SpeedBox(page.PageTest):
     def test_a_typed_speed_counts_after_half_a_second_without_a_key(self):
         d = self.driver
         self.start_typing()
+        typed_at = time.monotonic()
         d.execute_cdp_cmd("Input.insertText", {"text": "５"})
         self.assertEqual(completed(d), "20")
-        time.sleep(0.6)
-        self.assertEqual(completed(d), "5")
+        page.wait_until(d, "return hireiPage.probe.completedText('Combo1') === '5'", timeout=5)
+        self.assertGreaterEqual(time.monotonic() - typed_at, 0.5)
 
     def test_a_choice_from_the_list_counts_at_once(self):
         d = self.driver
