@@ -12,6 +12,7 @@ import pathlib
 import statistics
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "web"))
 import pagedriver as page  # noqa: E402
@@ -85,6 +86,19 @@ def main():
               f" and all the browser's processes' CPU {100 * cpu[1] / wall:.1f} % of the run")
         print(f"            every overlay ticked: pace {wall_all / (STEPS * delay):.4f},"
               f" script per step {sum(spans_all) / STEPS:.3f} ms (of it painting {paint_all / STEPS:.3f} ms)")
+    for what, start_run in (("idle", False), ("a manual run paused at 5.0", True)):
+        page.open_page(d)
+        if start_run:
+            page.set_speed(d, "0")
+            page.click(d, "Command4")
+            page.idle(d)
+        d.execute_script("hireiPage.probe.startRecording()")
+        before, process_before = cpu_ms(d), browser_cpu_ms(d)
+        time.sleep(3)
+        busy, process = cpu_ms(d) - before, browser_cpu_ms(d) - process_before
+        wakes = len(d.execute_script("return hireiPage.probe.takeRecord().spans"))
+        print(f"  {what}, 3 s: the program woke {wakes} times, page main thread busy"
+              f" {busy / 30:.2f} %, all the browser's processes {process / 30:.2f} %")
     page.stop(d)
 
     for name in ("bench_startup", "bench_pacing"):

@@ -88,6 +88,26 @@ class Runs(page.PageTest):
         self.assertEqual(page.text(d, "Text1"), "0.0")
         self.assertEqual(page.item(d, "Shape1", 0)["top"], 600.0)
 
+    def test_waiting_wakes_the_program_only_for_input_and_deadlines(self):
+        d = self.driver
+        page.set_speed(d, "0")
+        page.click(d, "Command4")
+        page.idle(d)
+        for what in ("paused at 5.0", "after the run"):
+            with self.subTest(what):
+                d.execute_script("hireiPage.probe.startRecording()")
+                time.sleep(0.5)
+                self.assertEqual(d.execute_script("return hireiPage.probe.takeRecord().spans"), [])
+                page.press_next_until(d, " 40.0")
+        # A step's delay of 300 ms is one sleep, woken by its deadline once.
+        page.set_speed(d, "300")
+        page.click(d, "Command2")
+        page.wait_until(d, "return parseFloat(document.querySelector('[data-name=Text1]').value) >= 0.1")
+        d.execute_script("hireiPage.probe.startRecording()")
+        page.wait_until(d, "return parseFloat(document.querySelector('[data-name=Text1]').value) >= 0.3")
+        wakes = len(d.execute_script("return hireiPage.probe.takeRecord().spans"))
+        self.assertIn(wakes, (1, 2))
+
     def test_end_during_a_run_stops_everything(self):
         d = self.driver
         page.set_speed(d, "20")
