@@ -42,9 +42,13 @@ const hireiPage = (() => {
         measurer.font = font;
         return measurer.measureText(text);
     }
-    function lineMetrics(font) {
-        const m = metrics(font, "あ");
-        return { ascent: m.fontBoundingBoxAscent, height: m.fontBoundingBoxAscent + m.fontBoundingBoxDescent };
+    // A line of text as the desktop lays it out: the face's ascent and descent (hireiFontMetrics,
+    // written into the page from the font file) each rounded to whole pixels.
+    function lineMetrics(points) {
+        const px = pixelsForPoints(points);
+        const ascent = Math.round(px * hireiFontMetrics.ascent);
+        const descent = Math.round(px * hireiFontMetrics.descent);
+        return { ascent, height: ascent + descent };
     }
     const ratio = () => (window.devicePixelRatio || 1) * displayScale;
 
@@ -239,7 +243,7 @@ const hireiPage = (() => {
             for (const piece of this.pieces) {
                 width += metrics(this.font, piece).width + this.gap;
             }
-            const line = lineMetrics(this.font);
+            const line = lineMetrics(row.points);
             this.ascent = line.ascent;
             this.box = { x: row.box[0], y: row.box[1], w: Math.ceil(width), h: line.height };
         }
@@ -445,7 +449,7 @@ const hireiPage = (() => {
                 ctx.font = fontOf(d.points, false);
                 ctx.fillStyle = "#000";
                 ctx.textBaseline = "alphabetic";
-                ctx.fillText(d.text, d.x, d.y + lineMetrics(ctx.font).ascent);
+                ctx.fillText(d.text, d.x, d.y + lineMetrics(d.points).ascent);
             }
         }
         reach(d) {
@@ -461,7 +465,7 @@ const hireiPage = (() => {
             const font = fontOf(d.points, false);
             const m = metrics(font, d.text);
             return { x: d.x - 2, y: d.y - 2, w: Math.max(m.width, m.actualBoundingBoxRight) + 4,
-                h: lineMetrics(font).height + 4 };
+                h: lineMetrics(d.points).height + 4 };
         }
         // Draws again, inside area only, every drawing that is not undone.
         replay(area) {
@@ -488,7 +492,7 @@ const hireiPage = (() => {
         }
         print(text, x, y, points) {
             this.add({ kind: "print", text, x, y, points }, false);
-            return lineMetrics(fontOf(points, false)).height;
+            return lineMetrics(points).height;
         }
         beginStroke() {
             this.openStroke = 0;
@@ -591,7 +595,7 @@ const hireiPage = (() => {
         frame.setAttribute("role", "group");
         speak(frame, row);
         const font = fontOf(12, false);
-        const line = lineMetrics(font);
+        const line = lineMetrics(12);
         const middle = Math.floor(line.height / 2);
         const [, , width, height] = row.box;
         for (const [name, offset] of [["dark", 0], ["light", 1]]) {

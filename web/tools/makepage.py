@@ -9,6 +9,7 @@ Usage: makepage.py ROOT PROGRAM_JS FONT_FILE FONT_LICENCE OUT_HTML
 import base64
 import html
 import io
+import json
 import pathlib
 import re
 import struct
@@ -53,6 +54,19 @@ def font_subset(font_file, text):
     return out.getvalue()
 
 
+def font_metrics(font_file):
+    """The face's ascent and descent per em as the desktop's font engine reads them: the OS/2
+    table's typographic values where the face asks for them, else its Windows values."""
+    font = TTFont(font_file)
+    em = font["head"].unitsPerEm
+    os2 = font["OS/2"]
+    if os2.fsSelection & (1 << 7):
+        ascent, descent = os2.sTypoAscender, -os2.sTypoDescender
+    else:
+        ascent, descent = os2.usWinAscent, os2.usWinDescent
+    return json.dumps({"ascent": ascent / em, "descent": descent / em})
+
+
 def png_of_ppm(data):
     """A binary portable pixmap (P6, maxval 255) as PNG bytes."""
     fields = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
@@ -84,6 +98,7 @@ def main():
         "LANDSCAPE": base64.b64encode(png_of_ppm((root / "assets" / "landscape.ppm").read_bytes())).decode(),
         "COPYING": html.escape((root / "COPYING").read_text(encoding="utf-8")),
         "FONT_LICENCE": html.escape(font_licence.read_text(encoding="utf-8")),
+        "FONT_METRICS": font_metrics(font_file),
         "RUNTIME": runtime_js,
         "PROGRAM": program_js,
     }
