@@ -65,27 +65,29 @@ public:
     virtual std::string completedText() const = 0;
 };
 
-class TextBox : public Control
+// A control the program moves by its Left and Top: single-precision pixels of the container, read
+// back as written.
+class Placed : public Control
 {
 public:
-    virtual std::string text() const = 0;
-    virtual void setText(std::string_view text) = 0;
-    // Single-precision pixels of the container, read back as written.
     virtual float left() const = 0;
     virtual float top() const = 0;
     virtual void setLeft(float left) = 0;
     virtual void setTop(float top) = 0;
 };
 
-class Shape : public Control
+class TextBox : public Placed
 {
 public:
-    virtual float left() const = 0;
-    virtual float top() const = 0;
+    virtual std::string text() const = 0;
+    virtual void setText(std::string_view text) = 0;
+};
+
+class Shape : public Placed
+{
+public:
     virtual float width() const = 0;
     virtual float height() const = 0;
-    virtual void setLeft(float left) = 0;
-    virtual void setTop(float top) = 0;
     virtual void setWidth(float width) = 0;
     virtual bool isVisible() const = 0;
     virtual void setVisible(bool visible) = 0;
