@@ -10,7 +10,7 @@ import screens
 # Channel differences up to this are the two renderers' rounding of the same colour.
 TOLERANCE = 48
 # The page's text is drawn anti-aliased and the desktop's is not, so every glyph's edge differs;
-# with every control in its place and of its colour, about 16 000 of the 703 488 pixels do.
+# with every control in its place and of its colour, about 15 400 of the 703 488 pixels do.
 # A control out of place or of another colour adds thousands.
 BOUND = 20000
 

@@ -1081,7 +1081,8 @@ const hireiPage = (() => {
     function load(pictureUrl) {
         landscape = new Image();
         landscape.src = pictureUrl;
-        return Promise.all([landscape.decode(), document.fonts.load(`16px ${kFamily}`, "比例")]);
+        // Neither may keep the program from starting: without them it still works, drawn plainer.
+        return Promise.allSettled([landscape.decode(), document.fonts.load(`16px ${kFamily}`, "比例")]);
     }
 
     // What went wrong in the page, for its tests: an error nobody caught ends the test.
