@@ -61,6 +61,18 @@ class Runs(page.PageTest):
         page.idle(d)
         self.assertEqual(page.text(d, "Text1"), "0.0")
 
+    def test_runs_nest_deep_inside_one_another(self):
+        d = self.driver
+        page.set_speed(d, "0")
+        # Each run starts in the pause of the one before: one call stack, twenty runs deep.
+        for _ in range(20):
+            page.click(d, "Command5")
+            page.idle(d)
+            self.assertEqual(page.text(d, "Text1"), " 5.0")
+        page.press_next_until(d, " 53.3")
+        self.assertEqual(page.item(d, "Shape1", 1)["top"], 200.25)
+        self.assertFalse(page.enabled(d, "Command6"))
+
     def test_a_reset_in_a_pause_ends_the_run(self):
         d = self.driver
         page.set_speed(d, "0")

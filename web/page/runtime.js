@@ -1063,6 +1063,13 @@ const hireiPage = (() => {
         paint();
     }
 
+    // The program stopped on an error: the page says so instead of silently freezing.
+    function fail() {
+        end();
+        document.getElementById("ended").hidden = true;
+        document.getElementById("failed").hidden = false;
+    }
+
     function end() {
         ended = true;
         queue.length = 0;
@@ -1138,7 +1145,7 @@ const hireiPage = (() => {
     };
 
     return {
-        build, load, wait, takeEvent, paint, end, probe,
+        build, load, wait, takeEvent, paint, end, fail, probe,
         set: (id, property, value) => controls[id].set(property, value),
         get: (id, property) => controls[id].get(property),
         setText: (id, text) => controls[id].setText(text),
