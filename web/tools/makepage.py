@@ -21,7 +21,7 @@ from fontTools.ttLib import TTFont
 
 FAMILY = "HireiGothic"
 # Where the texts the page shows come from; every character in them goes into the font.
-TEXT_SOURCES = ["design", "lesson", "sim", "web/page"]
+TEXT_SOURCES = ["lesson", "sim", "web/page"]
 # What a teacher may type besides: ASCII and the full-width number characters.
 TYPED = "".join(chr(c) for c in range(0x20, 0x7F)) + "０１２３４５６７８９．－＋　"
 
