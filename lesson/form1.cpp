@@ -105,7 +105,9 @@ void Form1::reset()
     drawGraphGrid();
     c.text1->setText("0.0");
     state_.nextFlag = 1;
+    // Chosen by the program, the thin red pen raises no Click: it is selected here.
     c.option1[0]->setValue(true);
+    pens_.selectPen(0);
     state_.penColor = 12;
     c.command[6]->setEnabled(false);
     c.shape1[0]->setTop(float(walk::kStartStep));

@@ -80,8 +80,9 @@ TEST(Load, ShowsTheInitialScreen)
     const FormControls &c = f.c();
     EXPECT_EQ(c.text1->text(), "0.0");
     EXPECT_EQ(f.state().nextFlag, 1);
+    // The thin red pen, as if chosen by its own button: the grid's width does not stay.
     EXPECT_EQ(f.state().penColor, 12);
-    EXPECT_EQ(c.gamen->drawWidth(), 2);
+    EXPECT_EQ(c.gamen->drawWidth(), 3);
     // The grid's counting loops leave the shared counter where they end.
     EXPECT_EQ(f.state().stepY, 5);
     for (int index = 0; index < 12; ++index) {
@@ -328,6 +329,25 @@ TEST(End, TheEndButtonEndsTheWindow)
     f.button("end").click();
     EXPECT_TRUE(f.formWindow().isEnded());
     EXPECT_TRUE(f.form.isEnded());
+}
+
+// Ended in a run's wait, the window sees no further step: the run returns at once.
+TEST(End, ARunInProgressShowsNoFurtherStep)
+{
+    FakeForm1 f;
+    f.check(5).click();
+    std::size_t drawnAtEnd = 0;
+    f.pump.onPump = [&](int) {
+        if (!f.formWindow().isEnded() && f.c().text1->text() == " 10.0") {
+            f.button("end").click();
+            drawnAtEnd = f.gamen().drawings().size();
+        }
+    };
+    f.button("Command2").click();
+    ASSERT_TRUE(f.formWindow().isEnded());
+    EXPECT_EQ(f.c().text1->text(), " 10.0");
+    EXPECT_EQ(f.gamen().drawings().size(), drawnAtEnd);
+    EXPECT_EQ(f.c().shape1[0]->top(), float(walk::kStartStep - 100));
 }
 
 } // namespace
