@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the page: build-web/hirei.html, one file that runs offline from disk in any browser.
+# Installs what is missing for it and for its tests (headless Chromium through WebDriver)
+# with apt-get (through sudo when not root).
+# HIREI_JOBS sets how many compilers run at once (default: one per processor).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sudo=
+[ "$(id -u)" = 0 ] || sudo=sudo
+packages=(emscripten cmake make python3 python3-fonttools python3-brotli fonts-ipafont-gothic
+          chromium chromium-driver python3-selenium)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Debian's emscripten runs its tools with the system's node modules.
+export NODE_PATH=/usr/share/nodejs
+build=${HIREI_WEB_BUILD_DIR:-build-web}
+emcmake cmake -S web -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "${HIREI_JOBS:-$(nproc)}"
+echo "$build/hirei.html: $(stat -c %s "$build/hirei.html") bytes"

@@ -1,0 +1,141 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The runs in the page: their end states, the stops of the manual runs, a run started inside
+another, the reset in a pause and in a delay, and End during a run."""
+import time
+import unittest
+
+import pagedriver as page
+
+# (button, final Text1, P's and Q's final tops, manual): the same final states as the desktop's
+# tests/tst_runs.cpp everyRunEndsInItsOwnFinalState.
+FINAL_STATES = [
+    ("automatic P", "Command1", " 40.0", 200.0, 600.0, False),
+    ("automatic P and Q", "Command2", " 53.3", 200.0, 200.25, False),
+    ("manual P", "Command4", " 40.0", 200.0, 600.0, True),
+    ("manual P and Q", "Command5", " 53.3", 200.0, 200.25, True),
+]
+
+
+class Runs(page.PageTest):
+    def test_every_run_ends_in_its_own_final_state(self):
+        d = self.driver
+        for name, button, final, p_top, q_top, manual in FINAL_STATES:
+            with self.subTest(name):
+                page.open_page(d)
+                page.set_speed(d, "0")
+                page.click(d, button)
+                stops = page.press_next_until(d, final)
+                self.assertEqual(page.item(d, "Shape1", 0)["top"], p_top)
+                self.assertEqual(page.item(d, "Shape1", 1)["top"], q_top)
+                self.assertEqual(len(stops) > 0, manual)
+                self.assertFalse(page.enabled(d, "Command6"))
+
+    def test_a_manual_run_stops_at_five_minutes_until_next(self):
+        d = self.driver
+        page.set_speed(d, "0")
+        page.click(d, "Command5")
+        page.idle(d)
+        self.assertEqual(page.text(d, "Text1"), " 5.0")
+        self.assertTrue(page.enabled(d, "Command6"))
+        self.assertEqual(page.item(d, "Shape1", 0)["top"], 550.0)
+        page.click(d, "Command6")
+        page.idle(d)
+        self.assertEqual(page.text(d, "Text1"), " 10.0")
+        self.assertEqual(page.item(d, "Shape1", 0)["top"], 500.0)
+
+    def test_a_run_started_in_another_runs_pause_ends_it(self):
+        d = self.driver
+        page.set_speed(d, "0")
+        page.click(d, "Command4")
+        page.idle(d)
+        self.assertEqual(page.text(d, "Text1"), " 5.0")
+        # The automatic run runs nested inside the manual run's pause, to its end.
+        page.click(d, "Command1")
+        page.idle(d)
+        self.assertEqual(page.text(d, "Text1"), " 40.0")
+        self.assertEqual(page.item(d, "Shape1", 0)["top"], 200.0)
+        # The manual run it interrupted does not come back.
+        self.assertFalse(page.enabled(d, "Command6"))
+        page.click(d, "Command3")
+        page.idle(d)
+        self.assertEqual(page.text(d, "Text1"), "0.0")
+
+    def test_runs_nest_deep_inside_one_another(self):
+        d = self.driver
+        page.set_speed(d, "0")
+        # Each run starts in the pause of the one before: one call stack, twenty runs deep.
+        for _ in range(20):
+            page.click(d, "Command5")
+            page.idle(d)
+            self.assertEqual(page.text(d, "Text1"), " 5.0")
+        page.press_next_until(d, " 53.3")
+        self.assertEqual(page.item(d, "Shape1", 1)["top"], 200.25)
+        self.assertFalse(page.enabled(d, "Command6"))
+
+    def test_a_reset_in_a_pause_ends_the_run(self):
+        d = self.driver
+        page.set_speed(d, "0")
+        page.click(d, "Command5")
+        page.idle(d)
+        self.assertEqual(page.text(d, "Text1"), " 5.0")
+        page.click(d, "Command3")
+        page.idle(d)
+        self.assertEqual(page.text(d, "Text1"), "0.0")
+        self.assertEqual(page.item(d, "Shape1", 0)["top"], 600.0)
+        self.assertEqual(page.item(d, "Shape1", 1)["top"], 600.0)
+        self.assertFalse(page.enabled(d, "Command6"))
+
+    def test_a_reset_in_a_delay_ends_the_run_at_once(self):
+        d = self.driver
+        page.set_speed(d, "300")
+        page.click(d, "Command2")
+        page.wait_until(d, "return hireiPage.probe.isWaiting()")
+        page.click(d, "Command3")
+        page.idle(d)
+        self.assertEqual(page.text(d, "Text1"), "0.0")
+        # Past the step's delay, nothing more is drawn.
+        time.sleep(0.5)
+        page.idle(d)
+        self.assertEqual(page.text(d, "Text1"), "0.0")
+        self.assertEqual(page.item(d, "Shape1", 0)["top"], 600.0)
+
+    def test_waiting_wakes_the_program_only_for_input_and_deadlines(self):
+        d = self.driver
+        page.set_speed(d, "0")
+        page.click(d, "Command4")
+        page.idle(d)
+        for what in ("paused at 5.0", "after the run"):
+            with self.subTest(what):
+                d.execute_script("hireiPage.probe.startRecording()")
+                time.sleep(0.5)
+                self.assertEqual(d.execute_script("return hireiPage.probe.takeRecord().spans"), [])
+                page.press_next_until(d, " 40.0")
+        # A step's delay of 300 ms is one sleep, woken by its deadline once.
+        page.set_speed(d, "300")
+        page.click(d, "Command2")
+        page.wait_until(d, "return parseFloat(document.querySelector('[data-name=Text1]').value) >= 0.1")
+        d.execute_script("hireiPage.probe.startRecording()")
+        page.wait_until(d, "return parseFloat(document.querySelector('[data-name=Text1]').value) >= 0.3")
+        wakes = len(d.execute_script("return hireiPage.probe.takeRecord().spans"))
+        self.assertIn(wakes, (1, 2))
+
+    def test_end_during_a_run_stops_everything(self):
+        d = self.driver
+        page.set_speed(d, "20")
+        page.click(d, "Command2")
+        page.wait_until(d, "return parseFloat(document.querySelector('[data-name=Text1]').value) >= 1")
+        page.click(d, "end")
+        page.wait_until(d, "return hireiPage.probe.isEnded()")
+        shown = page.text(d, "Text1")
+        top = page.item(d, "Shape1", 0)["top"]
+        self.assertTrue(page.element(d, "end").get_attribute("disabled"))
+        self.assertTrue(d.find_element(page.By.ID, "ended").is_displayed())
+        time.sleep(0.2)
+        self.assertEqual(page.text(d, "Text1"), shown)
+        self.assertEqual(page.item(d, "Shape1", 0)["top"], top)
+        self.assertEqual(d.execute_script("return hireiPage.probe.queued()"), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,51 @@
+#include "bridge.h"
+
+#include <emscripten.h>
+
+// The bodies are the page's JavaScript; hireiPage is defined by web/page/runtime.js.
+// clang-format off
+EM_JS(void, page_build, (const char *designJson), { hireiPage.build(JSON.parse(UTF8ToString(designJson))); });
+EM_JS(void, page_set, (int id, int property, double value), { hireiPage.set(id, property, value); });
+EM_JS(double, page_get, (int id, int property), { return hireiPage.get(id, property); });
+EM_JS(void, page_setText, (int id, const char *text), { hireiPage.setText(id, UTF8ToString(text)); });
+EM_JS(char *, page_text, (int id), { return allocateUTF8(hireiPage.text(id)); });
+EM_JS(char *, page_completedText, (int id), { return allocateUTF8(hireiPage.completedText(id)); });
+EM_JS(void, page_pressLook, (int id), { hireiPage.pressLook(id); });
+EM_JS(void, page_focus, (int id), { hireiPage.focus(id); });
+
+EM_JS(void, page_cls, (int id), { hireiPage.picture(id).cls(); });
+EM_JS(void, page_line, (int id, double x1, double y1, double x2, double y2, int rgb, int width, int stroke), {
+    hireiPage.picture(id).line(x1, y1, x2, y2, rgb, width, stroke !== 0);
+});
+EM_JS(void, page_circle, (int id, double x, double y, double radius, int width, int solid), {
+    hireiPage.picture(id).circle(x, y, radius, width, solid !== 0);
+});
+EM_JS(double, page_print, (int id, const char *text, double x, double y, double points), {
+    return hireiPage.picture(id).print(UTF8ToString(text), x, y, points);
+});
+EM_JS(double, page_textWidth, (const char *text, double points), { return hireiPage.textWidth(UTF8ToString(text), points); });
+EM_JS(double, page_textInkRight, (const char *text, double points), { return hireiPage.textInkRight(UTF8ToString(text), points); });
+EM_JS(void, page_beginStroke, (int id), { hireiPage.picture(id).beginStroke(); });
+EM_JS(int, page_undoStroke, (int id), { return hireiPage.picture(id).undoStroke() ? 1 : 0; });
+EM_JS(int, page_redoStroke, (int id), { return hireiPage.picture(id).redoStroke() ? 1 : 0; });
+EM_JS(void, page_copyPicture, (int id), { hireiPage.picture(id).copyPicture(); });
+
+EM_JS(void, page_enterFullScreen, (), { hireiPage.enterFullScreen(); });
+EM_JS(void, page_leaveFullScreen, (), { hireiPage.leaveFullScreen(); });
+EM_JS(int, page_isFullScreen, (), { return hireiPage.isFullScreen() ? 1 : 0; });
+EM_JS(void, page_setDescription, (const char *text), { hireiPage.setDescription(UTF8ToString(text)); });
+EM_JS(void, page_end, (), { hireiPage.end(); });
+
+EM_ASYNC_JS(void, page_wait, (double timeoutMs), { await hireiPage.wait(timeoutMs); });
+EM_JS(int, page_takeEvent, (double *fields), { return hireiPage.takeEvent(HEAPF64.subarray(fields >> 3, (fields >> 3) + 8)); });
+// clang-format on
+
+namespace web
+{
+
+void sleepUntilEvent(double timeoutMs)
+{
+    page_wait(timeoutMs);
+}
+
+} // namespace web

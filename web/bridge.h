@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+
+// The calls from the program into the page (web/page/runtime.js). Controls are numbered by their
+// row in the form's design; a property set is one call. Colours are 0xRRGGBB.
+namespace web
+{
+
+// What the page tells of one queued input event.
+enum class EventKind { None = 0, Click = 1, MouseDown = 2, MouseMove = 3, MouseUp = 4, Key = 5 };
+
+// The property numbers the page knows (runtime.js keeps the same list).
+enum class Property {
+    Left = 0,
+    Top = 1,
+    Width = 2,
+    Height = 3,
+    Visible = 4,
+    X1 = 5,
+    Y1 = 6,
+    X2 = 7,
+    Y2 = 8,
+    Enabled = 9,
+    Value = 10,
+};
+
+// Sleeps until an input event is queued or timeoutMs has passed (negative: no limit): the one
+// place where the program's call stack is suspended and the browser runs.
+void sleepUntilEvent(double timeoutMs);
+
+} // namespace web
+
+extern "C" {
+void page_build(const char *designJson);
+void page_set(int id, int property, double value);
+double page_get(int id, int property);
+void page_setText(int id, const char *text);
+// The texts come back as UTF-8 in malloc'ed memory that the caller frees.
+char *page_text(int id);
+char *page_completedText(int id);
+void page_pressLook(int id);
+void page_focus(int id);
+
+void page_cls(int id);
+void page_line(int id, double x1, double y1, double x2, double y2, int rgb, int width, int stroke);
+void page_circle(int id, double x, double y, double radius, int width, int solid);
+// Returns the height of the printed line.
+double page_print(int id, const char *text, double x, double y, double points);
+double page_textWidth(const char *text, double points);
+double page_textInkRight(const char *text, double points);
+void page_beginStroke(int id);
+int page_undoStroke(int id);
+int page_redoStroke(int id);
+void page_copyPicture(int id);
+
+void page_enterFullScreen();
+void page_leaveFullScreen();
+int page_isFullScreen();
+void page_setDescription(const char *text);
+void page_end();
+
+// Takes the oldest queued event into fields (8 numbers); None when there is none.
+int page_takeEvent(double *fields);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "runtime/clock.h"
+
+namespace web
+{
+
+// The page's clock: performance.now(), in nanoseconds.
+class Clock : public runtime::Clock
+{
+public:
+    std::int64_t nowNs() const override;
+};
+
+} // namespace web
