@@ -108,9 +108,8 @@ int main(int argc, char *argv[])
 {
     const auto app = startBenchApplication(argc, argv);
 
-    runtime::SteadyClock clock;
-    ui::QtEventPump pump;
-    DesktopForm form(clock, pump);
+    LiveForm live;
+    DesktopForm &form = live.form;
     form.window().show();
     QCoreApplication::processEvents();
     PaintMeter meter(&form.window());

@@ -112,9 +112,8 @@ int main(int argc, char *argv[])
 {
     const auto app = startBenchApplication(argc, argv);
 
-    runtime::SteadyClock clock;
-    ui::QtEventPump pump;
-    DesktopForm form(clock, pump);
+    LiveForm live;
+    DesktopForm &form = live.form;
     setAllOverlayBoxes(form, true);
     controlsOf(form).combo1->setEditText("0");
     std::printf("Drawing gamen's picture again, median of %d; a frame is %.1f ms\n", kRepeats,

@@ -447,24 +447,6 @@ double mean(const std::vector<double> &values, std::size_t from)
     return sum / double(values.size() - from);
 }
 
-void measureArea()
-{
-    StepClock clock;
-    FramePump pump(clock);
-    DesktopForm form(clock, pump);
-    showAndExpose(form);
-    setAllOverlayBoxes(form, true);
-    controlsOf(form).combo1->setEditText("1");
-    PaintMeter meter(&form.window());
-    pump.start(&form.window(), &meter);
-    controlsOf(form).command[2]->click();
-    // The first step also shows the reset, which redraws the whole graph.
-    std::printf("area_steps=%zu\narea_painted=%.0f\narea_painted_sum=%.0f\n"
-                "area_changed_px=%.0f\narea_changed_rects=%.0f\n",
-                pump.painted.size(), mean(pump.painted, 1), mean(pump.paintedSum, 1),
-                mean(pump.changedPixels, 1), mean(pump.changedRects, 1));
-}
-
 // The same for the plain window that paints a step's changes through update(rect): how much more
 // than the changed pixels rectangles repaint at best.
 void measureFloorArea()
@@ -570,8 +552,9 @@ void measureScreenSteps(bool fullScreen)
     std::printf("%srun01_s=%.4f\n", prefix, double(clock.nowNs() - start) / 1e9);
 }
 
-// What the full-screen view repaints per step against the screen pixels that changed.
-void measureScreenArea()
+// What a step repaints against the pixels that changed, at design size ("area_") or, enlarged, in
+// the full-screen view's screen pixels ("full_").
+void measureArea(bool fullScreen)
 {
     StepClock clock;
     FramePump pump(clock);
@@ -579,12 +562,17 @@ void measureScreenArea()
     showAndExpose(form);
     setAllOverlayBoxes(form, true);
     controlsOf(form).combo1->setEditText("1");
-    QGraphicsView &view = enterFullScreen(form);
-    PaintMeter meter(&view);
-    pump.start(&view, &meter);
+    QWidget &shown = fullScreen ? enterFullScreen(form) : static_cast<QWidget &>(form.window());
+    PaintMeter meter(&shown);
+    pump.start(&shown, &meter);
     controlsOf(form).command[2]->click();
-    std::printf("full_painted=%.0f\nfull_changed_px=%.0f\nfull_changed_rects=%.0f\n",
-                mean(pump.painted, 1), mean(pump.changedPixels, 1), mean(pump.changedRects, 1));
+    // The first step also shows the reset, which redraws the whole graph.
+    const char *prefix = fullScreen ? "full" : "area";
+    std::printf("%s_steps=%zu\n%s_painted=%.0f\n%s_painted_sum=%.0f\n%s_changed_px=%.0f\n"
+                "%s_changed_rects=%.0f\n",
+                prefix, pump.painted.size(), prefix, mean(pump.painted, 1), prefix,
+                mean(pump.paintedSum, 1), prefix, mean(pump.changedPixels, 1), prefix,
+                mean(pump.changedRects, 1));
 }
 
 // The switch to full screen after a full run with every overlay and 100 strokes: from the key
@@ -640,13 +628,13 @@ int child(int &argc, char **argv)
         measureSpeedZero();
     }
     if (parts.contains("area")) {
-        measureArea();
+        measureArea(false);
         measureFloorArea();
     }
     if (parts.contains("screen")) {
         measureScreenSteps(false);
         measureScreenSteps(true);
-        measureScreenArea();
+        measureArea(true);
     }
     if (parts.contains("copies")) {
         measureCopies();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/desktopform.h"
+#include "runtime/clock.h"
 #include "ui/appearance.h"
+#include "ui/eventpump.h"
 
 #include <QApplication>
 #include <memory>
@@ -17,3 +20,10 @@ inline std::unique_ptr<QApplication> startBenchApplication(int &argc, char **arg
     ui::applyClassicAppearance();
     return app;
 }
+
+// The program's window as it runs: on the steady clock and the Qt event pump.
+struct LiveForm {
+    runtime::SteadyClock clock;
+    ui::QtEventPump pump;
+    DesktopForm form{clock, pump};
+};

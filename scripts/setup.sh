@@ -4,20 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-sudo=
-[ "$(id -u)" = 0 ] || sudo=sudo
 packages=(qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev libgtest-dev cmake g++ make fonts-ipafont-gothic xvfb xdotool python3
           desktop-file-utils locales clang-format-14 git dpkg-dev file lintian appstream)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/installpackages.sh "${packages[@]}"
 # The number conversions are tested under a locale that writes decimals with a comma.
 if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+    sudo=
+    [ "$(id -u)" = 0 ] || sudo=sudo
     $sudo localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 fi
 

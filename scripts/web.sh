@@ -7,18 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-sudo=
-[ "$(id -u)" = 0 ] || sudo=sudo
 packages=(emscripten cmake make python3 python3-fonttools python3-brotli fonts-ipafont-gothic
           chromium chromium-driver python3-selenium)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/installpackages.sh "${packages[@]}"
 
 # Debian's emscripten runs its tools with the system's node modules.
 export NODE_PATH=/usr/share/nodejs

@@ -25,14 +25,6 @@ public:
     void setY2(float value) override { assign(y2_, value, Property::Y2); }
 
 private:
-    void assign(float &kept, float value, Property property)
-    {
-        if (value != kept) {
-            kept = value;
-            set(property, value);
-        }
-    }
-
     float x1_;
     float y1_;
     float x2_;

@@ -23,11 +23,9 @@ public:
     void setTop(float top) override { assign(top_, top, Property::Top); }
     void setWidth(float width) override { assign(width_, width, Property::Width); }
     bool isVisible() const override { return visible_; }
-    void setVisible(bool visible) override;
+    void setVisible(bool visible) override { assign(visible_, visible, Property::Visible); }
 
 private:
-    void assign(float &kept, float value, Property property);
-
     float left_;
     float top_;
     float width_;
