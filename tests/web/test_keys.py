@@ -28,6 +28,9 @@ class ClassroomKeys(page.PageTest):
                     body(d).send_keys(Keys.F11)
                     page.wait_until(d, "return hireiPage.probe.displayScale() !== 1")
                     self.assertAlmostEqual(d.execute_script("return hireiPage.probe.displayScale()"), scale)
+                    self.assertEqual(d.execute_script(
+                        "return getComputedStyle(document.fullscreenElement).backgroundColor"),
+                        "rgb(192, 255, 192)", "the margins in the form's colour")
                     self.assertEqual(d.execute_script("return hireiPage.probe.gamenImageSize()"),
                                      [math.ceil(725 * scale), math.ceil(573 * scale)])
                     page.drag(d, [(210, 260), (250, 260), (290, 260)])
@@ -75,6 +78,18 @@ class ClassroomKeys(page.PageTest):
                 body(d).send_keys(key)
                 page.idle(d)
                 self.assertEqual(page.text(d, "Text1"), stop)
+
+    def test_enter_leaves_a_focused_button_alone_and_space_presses_it(self):
+        d = self.driver
+        page.set_speed(d, "0")
+        button = page.element(d, "Command1")
+        d.execute_script("arguments[0].focus()", button)
+        button.send_keys(Keys.ENTER)
+        page.idle(d)
+        self.assertEqual(page.text(d, "Text1"), "0.0")
+        button.send_keys(Keys.SPACE)
+        page.idle(d)
+        self.assertEqual(page.text(d, "Text1"), " 40.0")
 
     def test_ctrl_c_copies_gamen_as_a_picture(self):
         d = self.driver

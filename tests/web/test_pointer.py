@@ -64,6 +64,31 @@ class Pointer(page.PageTest):
         self.assertFalse(page.enabled(d, "Command6"))
         self.assertIs(d.execute_script("return window.menuShown"), False)
 
+    def test_a_right_press_during_a_stroke_resets_and_its_release_lifts_the_pen(self):
+        # Browsers tell a second button pressed or released during a stroke as a move.
+        d = self.driver
+        left, top = page.gamen_origin(d)
+
+        def send(kind, x, y, buttons, button="none"):
+            d.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": kind, "x": left + x, "y": top + y, "button": button, "buttons": buttons,
+                "clickCount": 1})
+
+        send("mouseMoved", 210, 260, 0)
+        send("mousePressed", 210, 260, 1, "left")
+        send("mouseMoved", 290, 260, 1)
+        page.idle(d)
+        self.assertColour(page.gamen_pixel(d, 250, 260), RED, "the stroke")
+        send("mousePressed", 290, 260, 3, "right")
+        send("mouseMoved", 290, 320, 3)
+        send("mouseReleased", 290, 320, 1, "right")
+        send("mouseMoved", 350, 320, 1)
+        send("mouseReleased", 350, 320, 0, "left")
+        page.idle(d)
+        self.assertColour(page.gamen_pixel(d, 250, 260), WHITE, "the stroke after the reset")
+        self.assertColour(page.gamen_pixel(d, 290, 290), RED, "drawn on after the reset")
+        self.assertColour(page.gamen_pixel(d, 335, 320), WHITE, "moved after the pen was lifted")
+
 
 if __name__ == "__main__":
     unittest.main()

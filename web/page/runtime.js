@@ -627,6 +627,10 @@ const hireiPage = (() => {
         place(button, row, parent);
         speak(button, row);
         button.addEventListener("click", () => post(Event.Click, id));
+        // A command button is pressed with the mouse or the space bar; Enter, which a browser's
+        // button also takes, leaves it alone, as on the desktop, so that Enter typed after the
+        // speed box was left does not start a run again.
+        button.addEventListener("keydown", (e) => e.key === "Enter" && e.preventDefault());
         return {
             element: button,
             set(property, value) {
@@ -920,6 +924,14 @@ const hireiPage = (() => {
             if (e.target !== picture.layer.canvas && held === 0) {
                 return;
             }
+            // A second button pressed or released while one is held comes as a move.
+            if (e.button >= 0 && held !== 0) {
+                const code = codeOf(e.button);
+                const down = (e.buttons & code) !== 0;
+                held = down ? held | code : held & ~code;
+                post(down ? Event.MouseDown : Event.MouseUp, id, code, shiftOf(e), ...at(e));
+                return;
+            }
             const events = held !== 0 && e.getCoalescedEvents ? e.getCoalescedEvents() : [e];
             for (const c of events.length > 0 ? events : [e]) {
                 post(Event.MouseMove, id, e.buttons & 7, shiftOf(e), ...at(c));
@@ -945,6 +957,7 @@ const hireiPage = (() => {
         design = formDesign;
         document.title = design.caption;
         stage = document.getElementById("stage");
+        document.getElementById("screen").style.setProperty("--form-back", bgr(design.back));
         stage.style.width = design.size[0] + "px";
         stage.style.height = design.size[1] + "px";
         stage.setAttribute("aria-label", design.caption);
