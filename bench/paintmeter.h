@@ -62,11 +62,13 @@ protected:
         if (totals.firstArea < 0) {
             totals.firstArea = area;
         }
-        // Delivered here, so that the time of the paint itself can be taken.
+        // Delivered here, so that the time of the paint itself can be taken; sent again, not
+        // handed to event(), so that the widget's own filters still see it: a scroll area, such
+        // as the full-screen view, paints its viewport in one.
         QElapsedTimer timer;
         timer.start();
         inside_ = true;
-        const bool handled = watched->event(event);
+        const bool handled = QCoreApplication::sendEvent(watched, event);
         inside_ = false;
         totals.ns += timer.nsecsElapsed();
         paintNs += timer.nsecsElapsed();
