@@ -1,3 +1,4 @@
+#include "tests/support/keycounter.h"
 #include "ui/appearance.h"
 #include "ui/combobox.h"
 #include "ui/commandbutton.h"
@@ -34,20 +35,6 @@ private slots:
 
 namespace
 {
-
-// Counts the key presses that reach a control.
-class KeyCounter : public QObject
-{
-public:
-    int presses = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        presses += event->type() == QEvent::KeyPress ? 1 : 0;
-        return false;
-    }
-};
 
 // A small form with a button, a text box and an editable combo box, whose onKey notes every
 // press it is shown and takes them while takes is set.

@@ -1,5 +1,6 @@
 #include "lesson/classroomkeys.h"
 #include "tests/support/formfixture.h"
+#include "tests/support/keycounter.h"
 #include "ui/keyhook.h"
 #include "ui/picturebox.h"
 #include "ui/presentation.h"
@@ -26,20 +27,6 @@ private slots:
 
 namespace
 {
-
-// Counts the key presses that reach a control.
-class KeyCounter : public QObject
-{
-public:
-    int presses = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        presses += event->type() == QEvent::KeyPress ? 1 : 0;
-        return false;
-    }
-};
 
 bool showAndActivate(FormFixture &f)
 {
