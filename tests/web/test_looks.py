@@ -30,6 +30,11 @@ class Looks(page.PageTest):
         print(f"\n{len(differing)} of {shown[0] * shown[1]} pixels differ by more than {TOLERANCE};"
               " by control: " + ", ".join(f"{name} {count}" for name, count in where))
         self.assertLess(len(differing), BOUND)
+        # Right of the run's lines, gamen shows only the grid: not smoothed on the desktop, its
+        # lines of width 2 must lie on the same whole pixels in the page.
+        grid = [(x, y) for x, y in screens.differences(shown, desktop, 0)
+                if 900 <= x < 1000 and 160 <= y < 600]
+        self.assertEqual(grid, [], "the grid's lines differ from the desktop's")
 
 
 class PixelRatio(unittest.TestCase):

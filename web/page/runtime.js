@@ -427,7 +427,11 @@ const hireiPage = (() => {
                 ctx.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
             }
             if (d.kind === "line") {
-                strokeSegment(ctx, d.x1, d.y1, d.x2, d.y2, d.colour, d.width, false);
+                // The desktop draws the picture without smoothing: a line of even width has its
+                // edges on whole pixels, one of odd width its centre on a pixel's centre.
+                const even = d.width % 2 === 0 ? 0.5 : 0;
+                strokeSegment(ctx, d.x1 - even, d.y1 - even, d.x2 - even, d.y2 - even, d.colour, d.width,
+                    false);
             } else if (d.kind === "circle") {
                 ctx.beginPath();
                 if (d.width > 2 * d.radius) {
