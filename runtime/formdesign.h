@@ -4,7 +4,7 @@
 #include <span>
 
 // What a window runtime builds a form from: one row per control, with its design values. The
-// rows themselves are the program's (design/layout.cpp).
+// rows themselves are the program's (lesson/layout.cpp).
 namespace runtime
 {
 
