@@ -91,6 +91,19 @@ class ClassroomKeys(page.PageTest):
         page.idle(d)
         self.assertEqual(page.text(d, "Text1"), " 40.0")
 
+    def test_space_on_gamen_does_not_scroll_a_short_window(self):
+        d = page.start(width=1024, height=600)
+        try:
+            client = d.find_element(page.By.CSS_SELECTOR, "[data-name=gamen] .client")
+            d.execute_script("arguments[0].focus()", client)
+            before = d.execute_script("return window.scrollY")
+            client.send_keys(Keys.SPACE)
+            page.idle(d)
+            self.assertEqual(d.execute_script("return window.scrollY"), before)
+            self.assertEqual(page.text(d, "Text1"), "0.0")
+        finally:
+            page.stop(d)
+
     def test_ctrl_c_copies_gamen_as_a_picture(self):
         d = self.driver
         d.execute_cdp_cmd("Browser.grantPermissions", {

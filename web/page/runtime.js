@@ -905,6 +905,8 @@ const hireiPage = (() => {
         picture.client = client;
         pictures.push(picture);
         layers.push(picture.layer);
+        // The picture takes no keys; Space there would scroll a page taller than its window.
+        client.addEventListener("keydown", (e) => e.key === " " && e.preventDefault());
 
         // Pointer Events give mouse, touch and stylus alike; a press keeps every move and the
         // release until it ends, wherever the pointer goes.
