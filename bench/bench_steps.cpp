@@ -502,7 +502,9 @@ void measureCopies()
     };
     const QtControls &c = controlsOf(form);
     const std::pair<const char *, const ui::Lightweight *> items[] = {
-        {"disc", c.shape1[0]}, {"line", c.line3[0]}, {"image", c.image1}};
+        {"disc", c.shape1[0]},
+        {"line", c.line3[0]},
+        {"image", &runtime::get<ui::ImageItem>(form.qtWindow(), "Image1")}};
     for (const auto &[name, item] : items) {
         microseconds(*item, 0); // kept
         std::printf("copied_%s_us=%.3f\ndrawn_%s_us=%.3f\n", name, microseconds(*item, 0), name,

@@ -24,39 +24,9 @@ Form1::Form1(runtime::Window &window, runtime::Clock &clock, runtime::EventPump 
     : window_(window), pens_(controls_, state_, [this] { reset(); }),
       runs_(*this, state_, clock, pump)
 {
-    resolveControls();
+    controls_ = FormControls::in(window_);
     connectHandlers();
     load();
-}
-
-void Form1::resolveControls()
-{
-    using runtime::get;
-    const runtime::Window &w = window_;
-    FormControls &c = controls_;
-    c.form1 = &window_.form();
-    c.gamen = &get<runtime::PictureBox>(w, "gamen");
-    c.end = &get<runtime::CommandButton>(w, "end");
-    for (int n = 1; n <= 6; ++n) {
-        const std::string number = std::to_string(n);
-        c.command[std::size_t(n)] = &get<runtime::CommandButton>(w, "Command" + number);
-        c.check[std::size_t(n)] = &get<runtime::CheckBox>(w, "Check" + number);
-    }
-    c.text1 = &get<runtime::TextBox>(w, "Text1");
-    c.text2 = &get<runtime::TextBox>(w, "Text2");
-    c.text3 = &get<runtime::TextBox>(w, "Text3");
-    c.combo1 = &get<runtime::ComboBox>(w, "Combo1");
-    for (int i = 0; i < 12; ++i) {
-        c.option1[std::size_t(i)] = &get<runtime::OptionButton>(w, "Option1", i);
-    }
-    for (int i = 0; i < 2; ++i) {
-        c.shape1[std::size_t(i)] = &get<runtime::Shape>(w, "Shape1", i);
-        c.line3[std::size_t(i)] = &get<runtime::LineControl>(w, "Line3", i);
-        c.line4[std::size_t(i)] = &get<runtime::LineControl>(w, "Line4", i);
-    }
-    c.shape3 = &get<runtime::Shape>(w, "Shape3");
-    c.line5 = &get<runtime::LineControl>(w, "Line5");
-    c.line6 = &get<runtime::LineControl>(w, "Line6");
 }
 
 void Form1::connectHandlers()

@@ -44,7 +44,6 @@ public:
     bool isEnded() const override;
 
 private:
-    void resolveControls();
     void connectHandlers();
     void load();
 

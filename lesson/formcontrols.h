@@ -6,28 +6,77 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // The controls the handlers work with, by their layout names; arrays keep their layout indices,
 // and the numbered controls sit at their number (check[1] is Check1). The rest of the window is
-// found by name in the window.
-struct FormControls {
-    runtime::Form *form1 = nullptr;
-    runtime::PictureBox *gamen = nullptr;
-    runtime::CommandButton *end = nullptr;
-    std::array<runtime::CommandButton *, 7> command{}; // 1 to 6
-    std::array<runtime::CheckBox *, 7> check{};        // 1 to 6
-    runtime::TextBox *text1 = nullptr;
-    runtime::TextBox *text2 = nullptr;
-    runtime::TextBox *text3 = nullptr;
-    runtime::ComboBox *combo1 = nullptr;
-    std::array<runtime::OptionButton *, 12> option1{};
-    std::array<runtime::Shape *, 2> shape1{};
-    runtime::Shape *shape3 = nullptr;
-    std::array<runtime::LineControl *, 2> line3{};
-    std::array<runtime::LineControl *, 2> line4{};
-    runtime::LineControl *line5 = nullptr;
-    runtime::LineControl *line6 = nullptr;
+// found by name in the window. Kinds names the class of each kind of control: the runtime's face
+// for the lesson (FormControls), a toolkit's own classes for the tests of that toolkit's window.
+template <typename Kinds> struct ControlsOf {
+    typename Kinds::Form *form1 = nullptr;
+    typename Kinds::PictureBox *gamen = nullptr;
+    typename Kinds::CommandButton *end = nullptr;
+    std::array<typename Kinds::CommandButton *, 7> command{}; // 1 to 6
+    std::array<typename Kinds::CheckBox *, 7> check{};        // 1 to 6
+    typename Kinds::TextBox *text1 = nullptr;
+    typename Kinds::TextBox *text2 = nullptr;
+    typename Kinds::TextBox *text3 = nullptr;
+    typename Kinds::ComboBox *combo1 = nullptr;
+    std::array<typename Kinds::OptionButton *, 12> option1{};
+    std::array<typename Kinds::Shape *, 2> shape1{};
+    typename Kinds::Shape *shape3 = nullptr;
+    std::array<typename Kinds::LineControl *, 2> line3{};
+    std::array<typename Kinds::LineControl *, 2> line4{};
+    typename Kinds::LineControl *line5 = nullptr;
+    typename Kinds::LineControl *line6 = nullptr;
+
+    // The controls of a window built from the lesson's layout; a missing one stops the program.
+    static ControlsOf in(runtime::Window &w)
+    {
+        const auto get = [&w]<typename T>(T *&control, std::string_view name, int index = -1) {
+            control = &runtime::get<T>(w, name, index);
+        };
+        ControlsOf c;
+        c.form1 = &dynamic_cast<typename Kinds::Form &>(w.form());
+        get(c.gamen, "gamen");
+        get(c.end, "end");
+        for (int n = 1; n <= 6; ++n) {
+            get(c.command[std::size_t(n)], "Command" + std::to_string(n));
+            get(c.check[std::size_t(n)], "Check" + std::to_string(n));
+        }
+        get(c.text1, "Text1");
+        get(c.text2, "Text2");
+        get(c.text3, "Text3");
+        get(c.combo1, "Combo1");
+        for (int i = 0; i < 12; ++i) {
+            get(c.option1[std::size_t(i)], "Option1", i);
+        }
+        for (int i = 0; i < 2; ++i) {
+            get(c.shape1[std::size_t(i)], "Shape1", i);
+            get(c.line3[std::size_t(i)], "Line3", i);
+            get(c.line4[std::size_t(i)], "Line4", i);
+        }
+        get(c.shape3, "Shape3");
+        get(c.line5, "Line5");
+        get(c.line6, "Line6");
+        return c;
+    }
 };
+
+struct FaceKinds {
+    using Form = runtime::Form;
+    using PictureBox = runtime::PictureBox;
+    using CommandButton = runtime::CommandButton;
+    using CheckBox = runtime::CheckBox;
+    using TextBox = runtime::TextBox;
+    using ComboBox = runtime::ComboBox;
+    using OptionButton = runtime::OptionButton;
+    using Shape = runtime::Shape;
+    using LineControl = runtime::LineControl;
+};
+
+using FormControls = ControlsOf<FaceKinds>;
 
 // The window's state that outlives a handler: what the runs share with the rest of the window,
 // and the pens' own.

@@ -546,7 +546,7 @@ void TestLayout::pictureCoversTheHeadOfTheTrack()
 {
     FormFixture f;
     const QImage grab = f.grabWindow();
-    const QImage picture = f.c().image1->picture();
+    const QImage picture = f.control<ui::ImageItem>("Image1")->picture();
     QCOMPARE(picture.size(), QSize(120, 71));
     for (int y = 128; y < 200; y += 8) {
         for (int x = 140; x < 255; x += 10) {
