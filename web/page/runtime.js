@@ -356,8 +356,11 @@ const hireiPage = (() => {
         ctx.lineCap = dashed ? "butt" : "round";
         ctx.lineJoin = "round";
         ctx.setLineDash(dashed ? [18 * width, 6 * width] : []);
-        ctx.moveTo(x1 + 0.5, y1 + 0.5);
-        ctx.lineTo(x2 + 0.5, y2 + 0.5);
+        // The desktop draws lines without smoothing: one of odd width has its centre on a pixel's
+        // centre, one of even width its edges on whole pixels.
+        const centre = width % 2 === 1 ? 0.5 : 0;
+        ctx.moveTo(x1 + centre, y1 + centre);
+        ctx.lineTo(x2 + centre, y2 + centre);
         ctx.stroke();
         ctx.setLineDash([]);
     }
@@ -427,11 +430,7 @@ const hireiPage = (() => {
                 ctx.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
             }
             if (d.kind === "line") {
-                // The desktop draws the picture without smoothing: a line of even width has its
-                // edges on whole pixels, one of odd width its centre on a pixel's centre.
-                const even = d.width % 2 === 0 ? 0.5 : 0;
-                strokeSegment(ctx, d.x1 - even, d.y1 - even, d.x2 - even, d.y2 - even, d.colour, d.width,
-                    false);
+                strokeSegment(ctx, d.x1, d.y1, d.x2, d.y2, d.colour, d.width, false);
             } else if (d.kind === "circle") {
                 ctx.beginPath();
                 if (d.width > 2 * d.radius) {
