@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// The calls from the program into the page (web/page/runtime.js). Controls are numbered by their
+// The calls from the program into the page (web/page/runtime/). Controls are numbered by their
 // row in the form's design; a property set is one call. Colours are 0xRRGGBB.
 namespace web
 {
@@ -10,7 +10,7 @@ namespace web
 // What the page tells of one queued input event.
 enum class EventKind { None = 0, Click = 1, MouseDown = 2, MouseMove = 3, MouseUp = 4, Key = 5 };
 
-// The property numbers the page knows (runtime.js keeps the same list).
+// The property numbers the page knows (web/page/runtime/state.js keeps the same list).
 enum class Property {
     Left = 0,
     Top = 1,

@@ -4,7 +4,9 @@
 landscape as a PNG, a subset of the font with only the characters the page can show or a teacher
 may type, and the licence texts.
 
-Usage: makepage.py ROOT PROGRAM_JS FONT_FILE FONT_LICENCE OUT_HTML
+Usage: makepage.py ROOT PROGRAM_JS FONT_FILE FONT_LICENCE OUT_HTML [OUT_RUNTIME_JS]
+
+OUT_RUNTIME_JS, when given, receives the joined runtime alone, for the type check.
 """
 import base64
 import html
@@ -20,6 +22,16 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 FAMILY = "HireiGothic"
+# The page's runtime, one file a job (web/page/runtime/), joined in this order into one scope.
+RUNTIME_PARTS = ["state", "measures", "wait", "layers", "picture", "controls", "combobox", "picturebox",
+                 "build", "keys", "fullscreen", "end", "startup", "probe", "api"]
+RUNTIME_HEAD = """// The browser's window runtime: the form's controls as HTML elements and canvas items, the queue
+// of input events, and the one wait in which the program's call stack sleeps. The program calls
+// in through web/bridge.cpp; input handlers here only queue events and wake the wait.
+"use strict";
+
+const hireiPage = (() => {
+"""
 # Where the texts the page shows come from; every character in them goes into the font.
 TEXT_SOURCES = ["lesson", "sim", "web/page"]
 # What a teacher may type besides: ASCII and the full-width number characters.
@@ -67,6 +79,11 @@ def font_metrics(font_file):
     return json.dumps({"ascent": ascent / em, "descent": descent / em})
 
 
+def runtime_script(page):
+    parts = [(page / "runtime" / f"{name}.js").read_text(encoding="utf-8") for name in RUNTIME_PARTS]
+    return RUNTIME_HEAD + "\n".join(parts) + "})();\n"
+
+
 def png_of_ppm(data):
     """A binary portable pixmap (P6, maxval 255) as PNG bytes."""
     fields = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
@@ -87,7 +104,7 @@ def main():
     root, program, font_file, font_licence, out = (pathlib.Path(a) for a in sys.argv[1:6])
     page = root / "web" / "page"
     program_js = program.read_text(encoding="utf-8")
-    runtime_js = (page / "runtime.js").read_text(encoding="utf-8")
+    runtime_js = runtime_script(page)
     for script in (program_js, runtime_js):
         if "</script" in script.lower():
             raise SystemExit("a script holds </script> and cannot be inlined")
@@ -103,6 +120,8 @@ def main():
         "PROGRAM": program_js,
     }
     template = (page / "page.html").read_text(encoding="utf-8")
+    if len(sys.argv) > 6:
+        pathlib.Path(sys.argv[6]).write_text(runtime_js, encoding="utf-8")
     out.write_text(re.sub(r"@([A-Z_]+)@", lambda m: values[m.group(1)], template), encoding="utf-8")
 
 

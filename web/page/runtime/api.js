@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calls the program makes into the page (web/bridge.cpp).
+
+return {
+    build, load, wait, takeEvent, paint, end, fail, probe,
+    set: (id, property, value) => controls[id].set(property, value),
+    get: (id, property) => controls[id].get(property),
+    setText: (id, text) => controls[id].setText(text),
+    text: (id) => controls[id].text(),
+    completedText: (id) => controls[id].completedText(),
+    pressLook: (id) => controls[id].pressLook(),
+    focus: (id) => (controls[id].focusable || controls[id].element).focus(),
+    picture: (id) => controls[id].picture,
+    textWidth: (text, points) => metrics(fontOf(points, false), text).width,
+    textInkRight: (text, points) => metrics(fontOf(points, false), text).actualBoundingBoxRight,
+    enterFullScreen, leaveFullScreen, isFullScreen,
+    setDescription: (text) => stage.setAttribute("aria-description", text),
+};
