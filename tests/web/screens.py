@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The desktop's screenshot and the page's picture of the same moment (a full two-walker run with
 every overlay ticked), and where they differ."""
-import base64
 import os
 import pathlib
 import subprocess
@@ -30,11 +29,8 @@ def page_picture(d):
     page.idle(d)
     page.set_speed(d, "20")
     page.idle(d)
-    d.execute_script("document.activeElement.blur(); hireiPage.paint()")
-    shot = d.execute_cdp_cmd("Page.captureScreenshot", {
-        "format": "png", "clip": {"x": 0, "y": 0, "width": 1024, "height": 687, "scale": 1}})
-    return pngimage.read(base64.b64decode(shot["data"]))
-
+    page.blur(d)
+    return page.crop(page.screenshot(d), 0, 0, 1024, 687)
 
 def regions(d):
     """Every control's box on the form, named, smallest first."""

@@ -129,8 +129,8 @@ class Runs(page.PageTest):
         page.wait_until(d, "return hireiPage.probe.isEnded()")
         shown = page.text(d, "Text1")
         top = page.item(d, "Shape1", 0)["top"]
-        self.assertTrue(page.element(d, "end").get_attribute("disabled"))
-        self.assertTrue(d.find_element(page.By.ID, "ended").is_displayed())
+        self.assertFalse(page.enabled(d, "end"))
+        self.assertTrue(d.execute_script("return !document.getElementById('ended').hidden"))
         time.sleep(0.2)
         self.assertEqual(page.text(d, "Text1"), shown)
         self.assertEqual(page.item(d, "Shape1", 0)["top"], top)

@@ -162,13 +162,35 @@ class Picture {
         }
         return canvas;
     }
+    // The write starts within the key's handler, with a promise of the picture: a browser
+    // allows the clipboard only while the key's activation lasts, which WebKit ends before
+    // toBlob's callback. A refusal is shown to the teacher, not swallowed.
     copyPicture() {
         const canvas = this.shown();
         if (!navigator.clipboard || typeof ClipboardItem === "undefined") {
+            tellCopyRefused("このブラウザーではグラフをコピーできません。");
             return;
         }
-        canvas.toBlob((blob) => {
-            navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]).catch(() => {});
-        });
+        tellCopyRefused(null);
+        const png = new Promise((resolve, reject) => canvas.toBlob(
+            (blob) => (blob ? resolve(blob) : reject(new Error("no picture"))), "image/png"));
+        navigator.clipboard.write([new ClipboardItem({ "image/png": png })]).catch((e) =>
+            tellCopyRefused(`グラフをコピーできませんでした（${e.name || e}）。`));
     }
+}
+
+// Says beside the full-screen button why Ctrl+C put nothing on the clipboard; null clears it.
+function tellCopyRefused(text) {
+    let notice = document.getElementById("copyRefused");
+    if (text === null) {
+        notice?.remove();
+        return;
+    }
+    if (!notice) {
+        notice = document.createElement("p");
+        notice.id = "copyRefused";
+        notice.setAttribute("role", "alert");
+        document.getElementById("tools").prepend(notice);
+    }
+    notice.textContent = text;
 }

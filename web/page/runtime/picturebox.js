@@ -46,10 +46,11 @@ function makePictureBox(row, parent, id) {
         if (e.target !== picture.layer.canvas && held === 0) {
             return;
         }
-        // A second button pressed or released while one is held comes as a move.
-        if (e.button >= 0 && held !== 0) {
-            const code = codeOf(e.button);
-            const down = (e.buttons & code) !== 0;
+        // A second button pressed or released while one is held comes as a move, its button
+        // named; WebKit names the held one on every plain move too, so only a change counts.
+        const code = codeOf(e.button);
+        const down = (e.buttons & code) !== 0;
+        if (e.button >= 0 && held !== 0 && down !== ((held & code) !== 0)) {
             held = down ? held | code : held & ~code;
             post(down ? Event.MouseDown : Event.MouseUp, id, code, shiftOf(e), ...at(e));
             return;
