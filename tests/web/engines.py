@@ -36,7 +36,9 @@ READ_CLIPBOARD = """
 
 
 class Engine:
-    """What every engine does. The protocols it speaks beyond W3C WebDriver are in `protocols`."""
+    """What every engine does. What it offers beyond W3C WebDriver is in `protocols`: the DevTools
+    protocol, a stylus, a finger, a key's auto-repeat, every move of the pointer delivered to the
+    engine as it was sent."""
     name = ""
     protocols = frozenset()
 
@@ -97,7 +99,7 @@ class SeleniumEngine(Engine):
 
 class Chromium(SeleniumEngine):
     name = "chromium"
-    protocols = frozenset({"cdp", "pen", "touch", "key-repeat"})
+    protocols = frozenset({"cdp", "pen", "touch", "key-repeat", "every-move"})
 
     @classmethod
     def start(cls, width, height, scale):
@@ -273,7 +275,7 @@ def python_value(remote):
 
 class Firefox(Engine):
     name = "firefox"
-    protocols = frozenset({"touch", "key-repeat"})
+    protocols = frozenset({"touch", "key-repeat", "every-move"})
     # Only what full screen and a quiet start need; the remote agent sets
     # its own recommended preferences besides.
     PREFERENCES = {

@@ -10,6 +10,8 @@ import pagedriver as page
 from pagedriver import Keys
 
 RED = (255, 0, 0)
+BLUE = (0, 0, 255)
+GREEN = (0, 255, 0)
 WHITE = (255, 255, 255)
 # A stroke of the thin red pen (the pen after a reset) across a free part of the grid.
 STROKE = [(210, 260), (230, 260), (250, 260), (270, 260), (290, 260)]
@@ -85,6 +87,54 @@ class Pointer(page.PageTest):
         self.assertColour(page.pixel(shown, 250, 260), WHITE, "the stroke after the reset")
         self.assertColour(page.pixel(shown, 290, 290), RED, "drawn on after the reset")
         self.assertColour(page.pixel(shown, 335, 320), WHITE, "moved after the pen was lifted")
+
+    def test_the_pen_buttons_choose_one_pen_at_a_time(self):
+        # (index, the pen's colour): thick pens in the first row, thin ones in the second.
+        d = self.driver
+        for index, colour in ((4, RED), (6, BLUE), (2, BLUE), (10, GREEN), (0, RED)):
+            with self.subTest(index):
+                page.click(d, "Option1", index)
+                page.idle(d)
+                chosen = d.execute_script(
+                    "return [...document.querySelectorAll('[data-name=Option1] input')]"
+                    ".filter((i) => i.checked).map((i) => +i.closest('label').dataset.index)")
+                self.assertEqual(chosen, [index])
+                page.drag(d, [(210, 300 + 10 * index), (290, 300 + 10 * index)])
+                page.idle(d)
+                self.assertColour(page.pixel(page.gamen_shot(d), 250, 300 + 10 * index), colour, "the stroke")
+
+    @page.needs("every-move")
+    def test_moves_the_browser_coalesced_draw_every_point_of_the_stroke(self):
+        # The page is kept busy while the pointer runs down a V: the browser hands it the moves
+        # of that time as one, with the others coalesced in it. (WebKitGTK's pointer comes from
+        # the X server here, whose moves of a busy time GTK itself merges before the engine.)
+        d = self.driver
+        vee = [(200, 200), (230, 260), (260, 320), (290, 260), (320, 200)]
+        d.execute_script("setTimeout(() => { const until = performance.now() + 400;"
+                         " while (performance.now() < until) {} }, 50)")
+        screen = page.on_screen(d, vee)
+        page.mouse(d, [("move", *screen[0]), ("down", 0)] + [("move", x, y) for x, y in screen[1:]] + [("up", 0)])
+        page.idle(d)
+        shown = page.gamen_shot(d)
+        for x, y in vee:
+            self.assertColour(page.pixel(shown, x, y), RED, f"the stroke at {x}, {y}")
+
+    def test_a_stroke_released_outside_gamen_ends_there(self):
+        d = self.driver
+        inside = page.on_screen(d, [(600, 300), (700, 300)])
+        outside = page.on_screen(d, [(760, 300), (760, 400)])
+        back = page.on_screen(d, [(600, 400), (700, 400)])
+        page.mouse(d, [("move", *inside[0]), ("down", 0), ("move", *inside[1]), ("move", *outside[0]),
+                       ("move", *outside[1]), ("up", 0), ("move", *back[0]), ("move", *back[1])])
+        page.idle(d)
+        shown = page.gamen_shot(d)
+        self.assertColour(page.pixel(shown, 650, 300), RED, "the stroke inside")
+        self.assertColour(page.pixel(shown, 720, 300), RED, "the stroke up to gamen's edge")
+        self.assertColour(page.pixel(shown, 650, 400), WHITE, "a move after the release outside")
+        page.blur(d)
+        page.press(d, Keys.CONTROL, "z")
+        page.idle(d)
+        self.assertColour(page.pixel(page.gamen_shot(d), 650, 300), WHITE, "the stroke after Ctrl+Z")
 
 
 if __name__ == "__main__":
