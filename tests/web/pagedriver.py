@@ -123,18 +123,25 @@ def type_text(driver, text):
     driver.perform_actions([{"type": "key", "id": "keyboard", "actions": actions}])
 
 
-def hold_f11(driver, repeats):
-    """F11 held down: its key down again and again, as the keyboard's auto-repeat sends it, then
-    its key up. Each driver's own way: chromedriver sends no repeat flag, so Chromium's DevTools
-    protocol sends them there; WebKitWebDriver sends no repeated key down at all."""
+def hold_f11(driver, repeats, meanwhile):
+    """F11 held down: its key down, then, once meanwhile() has seen what the first did, its key
+    down again and again as the keyboard's auto-repeat sends it, then its key up. chromedriver
+    sends no repeat flag, so Chromium's DevTools protocol sends the keys there; WebKitWebDriver
+    sends no repeated key down at all."""
     if ENGINE == "chromium":
         key = {"key": "F11", "code": "F11", "windowsVirtualKeyCode": 122}
-        for n in range(repeats):
-            driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(key, type="rawKeyDown", autoRepeat=n > 0))
+        driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(key, type="rawKeyDown"))
+        meanwhile()
+        for _ in range(repeats):
+            driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(key, type="rawKeyDown", autoRepeat=True))
         driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(key, type="keyUp"))
     else:
-        driver.perform_actions([{"type": "key", "id": "keyboard", "actions": [
-            {"type": "keyDown", "value": Keys.F11}] * repeats + [{"type": "keyUp", "value": Keys.F11}]}])
+        def keys(*kinds):
+            driver.perform_actions([{"type": "key", "id": "keyboard", "actions": [
+                {"type": kind, "value": Keys.F11} for kind in kinds]}])
+        keys("keyDown")
+        meanwhile()
+        keys(*["keyDown"] * repeats, "keyUp")
 
 
 def blur(driver):

@@ -70,3 +70,27 @@ def by_region(points, boxes):
         name = next((n for n, (l, t, w, h) in boxes if l <= x < l + w and t <= y < t + h), "Form1")
         counts[name] = counts.get(name, 0) + 1
     return sorted(counts.items(), key=lambda item: -item[1])
+
+
+def ink_box(picture, box, back):
+    """The bounds of what is drawn in box on its background colour: (left, top, right, bottom)."""
+    _, _, rows = picture
+    left, top, width, height = (int(round(v)) for v in box)
+    xs, ys = [], []
+    for y in range(max(0, top), min(len(rows), top + height)):
+        for x in range(max(0, left), min(len(rows[0]), left + width)):
+            if max(abs(p - q) for p, q in zip(rows[y][x], back)) > 96:
+                xs.append(x)
+                ys.append(y)
+    return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+
+
+def background(picture, box):
+    """The colour most of box shows."""
+    _, _, rows = picture
+    left, top, width, height = (int(round(v)) for v in box)
+    counts = {}
+    for y in range(max(0, top), min(len(rows), top + height)):
+        for x in range(max(0, left), min(len(rows[0]), left + width)):
+            counts[rows[y][x]] = counts.get(rows[y][x], 0) + 1
+    return max(counts, key=counts.get)

@@ -100,11 +100,12 @@ class ClassroomKeys(page.PageTest):
         # Auto-repeat: a key held down sends its key down again and again before its key up.
         d = self.driver
         page.blur(d)
-        page.hold_f11(d, 4)
-        page.wait_until(d, "return hireiPage.probe.displayScale() !== 1")
+        page.hold_f11(d, 3, lambda: page.wait_until(d, "return !!document.fullscreenElement"))
         page.idle(d)
         page.time.sleep(0.3)
+        page.idle(d)
         self.assertTrue(d.execute_script("return !!document.fullscreenElement"))
+        self.assertNotEqual(d.execute_script("return hireiPage.probe.displayScale()"), 1)
         leave_full_screen(d)
 
     def test_a_run_goes_on_in_full_screen(self):

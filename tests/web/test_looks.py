@@ -17,6 +17,11 @@ TOLERANCE = 48
 # by 6 300 to 7 300 pixels.
 SHARE = 0.3
 GAMEN_BOUND = 8000
+# What each control draws stands where the desktop draws it, to a pixel: the bounds of its ink
+# on its background agree. The speed box's arrow, the pen buttons' rings and a few captions
+# (WebKit's bold 太字, Firefox's Ｑさん and Text1) stand up to these pixels apart, as measured.
+INK_SHIFT = 1
+WIDER = {"Combo1": 6, "Option1": 3, "Label4": 6, "Label5": 2, "Text1": 2}
 
 
 class Looks(page.PageTest):
@@ -36,6 +41,15 @@ class Looks(page.PageTest):
             with self.subTest(name):
                 bound = GAMEN_BOUND if name == "gamen" else max(40, SHARE * sizes[name])
                 self.assertLessEqual(count, bound, f"{name}: {count} pixels differ")
+        for name, box in boxes:
+            back = screens.background(desktop, box)
+            drawn, wanted = screens.ink_box(shown, box, back), screens.ink_box(desktop, box, back)
+            with self.subTest(name):
+                self.assertEqual(drawn is None, wanted is None, f"{name}: drawn {drawn}, on the desktop {wanted}")
+                if drawn is not None:
+                    shift = max(abs(a - b) for a, b in zip(drawn, wanted))
+                    self.assertLessEqual(shift, WIDER.get(name.split("(")[0], INK_SHIFT),
+                                         f"{name}: drawn {drawn}, on the desktop {wanted}")
         # Right of the run's lines, gamen shows only the grid: not smoothed on the desktop, its
         # lines of width 2 must lie on the same whole pixels in the page.
         grid = [(x, y) for x, y in screens.differences(shown, desktop, 0)

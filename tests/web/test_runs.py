@@ -6,6 +6,7 @@ import time
 import unittest
 
 import pagedriver as page
+import screens
 
 # (button, final Text1, P's and Q's final tops, manual): the same final states as the desktop's
 # tests/tst_runs.cpp everyRunEndsInItsOwnFinalState.
@@ -15,6 +16,10 @@ FINAL_STATES = [
     ("manual P", "Command4", " 40.0", 200.0, 600.0, True),
     ("manual P and Q", "Command5", " 53.3", 200.0, 200.25, True),
 ]
+
+
+# What a reset must clear: gamen, and the walkers' lane with their markers under it.
+CLEARED = [(280, 96, 729, 577), (136, 128, 121, 512)]
 
 
 class Runs(page.PageTest):
@@ -85,6 +90,26 @@ class Runs(page.PageTest):
         self.assertEqual(page.item(d, "Shape1", 0)["top"], 600.0)
         self.assertEqual(page.item(d, "Shape1", 1)["top"], 600.0)
         self.assertFalse(page.enabled(d, "Command6"))
+
+    def test_a_reset_brings_back_the_screen_the_page_opened_with(self):
+        # The walkers jump back from far up, the overlays and the graph go: nothing is left
+        # where they stood.
+        d = self.driver
+        opened = page.form_shot(d)
+        for n in range(1, 7):
+            page.click(d, f"Check{n}")
+        page.set_speed(d, "0")
+        page.click(d, "Command2")
+        page.idle(d)
+        page.drag(d, [(210, 260), (290, 260)])
+        page.idle(d)
+        for n in range(1, 7):
+            page.click(d, f"Check{n}")
+        page.click(d, "Command3")
+        page.idle(d)
+        changed = [(x, y) for x, y in screens.differences(page.form_shot(d), opened, 48)
+                   if any(left <= x < left + w and top <= y < top + h for left, top, w, h in CLEARED)]
+        self.assertEqual(changed[:20], [], f"{len(changed)} pixels differ from the opened page")
 
     def test_a_reset_in_a_delay_ends_the_run_at_once(self):
         d = self.driver
