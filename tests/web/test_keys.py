@@ -182,6 +182,22 @@ class ClassroomKeys(page.PageTest):
         self.assertCopyShows(picture, shown)
         self.assertEqual(d.execute_script("return document.getElementById('copyRefused')"), None)
 
+    @page.needs("cdp")
+    def test_a_copy_the_browser_refuses_is_shown(self):
+        # Only the DevTools protocol can take the clipboard's permission away from a page.
+        d = self.driver
+        d.execute_cdp_cmd("Browser.setPermission", {"permission": {"name": "clipboard-write"}, "setting": "denied"})
+        try:
+            page.blur(d)
+            page.press(d, Keys.CONTROL, "c")
+            page.idle(d)
+            notice = page.wait_until(d, "const n = document.getElementById('copyRefused');"
+                                        " return n && n.checkVisibility() && n.textContent", 5)
+            self.assertIn("コピーできませんでした", notice)
+        finally:
+            d.execute_cdp_cmd("Browser.grantPermissions", {
+                "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
     def test_cmd_on_a_mac_is_ctrl(self):
         d = self.driver
         d.execute_script("Object.defineProperty(navigator, 'platform', { get: () => 'MacIntel' })")

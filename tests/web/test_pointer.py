@@ -91,14 +91,14 @@ class Pointer(page.PageTest):
     def test_the_pen_buttons_choose_one_pen_at_a_time(self):
         # (index, the pen's colour): thick pens in the first row, thin ones in the second.
         d = self.driver
+        chosen = "return [...document.querySelectorAll('[data-name=Option1] input')]" \
+            ".filter((i) => i.checked).map((i) => +i.closest('label').dataset.index)"
+        self.assertEqual(d.execute_script(chosen), [0], "the thin red pen at the start")
         for index, colour in ((4, RED), (6, BLUE), (2, BLUE), (10, GREEN), (0, RED)):
             with self.subTest(index):
                 page.click(d, "Option1", index)
                 page.idle(d)
-                chosen = d.execute_script(
-                    "return [...document.querySelectorAll('[data-name=Option1] input')]"
-                    ".filter((i) => i.checked).map((i) => +i.closest('label').dataset.index)")
-                self.assertEqual(chosen, [index])
+                self.assertEqual(d.execute_script(chosen), [index])
                 page.drag(d, [(210, 300 + 10 * index), (290, 300 + 10 * index)])
                 page.idle(d)
                 self.assertColour(page.pixel(page.gamen_shot(d), 250, 300 + 10 * index), colour, "the stroke")
