@@ -10,12 +10,14 @@ script, perform W3C input actions, take a screenshot of the viewport.
 HIREI_ENGINE names the engine of a run (chromium when unset)."""
 import asyncio
 import base64
+import ctypes
 import json
 import math
 import os
 import pathlib
 import re
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -131,6 +133,11 @@ class Chromium(SeleniumEngine):
         return self.execute_script(READ_CLIPBOARD)
 
 
+def die_with_the_test():
+    """Ends a process the test starts when the test ends, however it ends (a timeout's kill too)."""
+    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
 class XServer:
     """A private X server (scripts/privatexserver.sh) with a window manager on it."""
 
@@ -138,7 +145,8 @@ class XServer:
         read, write = os.pipe()
         self.server = subprocess.Popen(
             [str(ROOT / "scripts" / "privatexserver.sh"), str(write), f"{width}x{height}x24"],
-            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=die_with_the_test)
         os.close(write)
         number = b""
         with os.fdopen(read, "rb") as pipe:
@@ -151,7 +159,7 @@ class XServer:
         self.env = dict(os.environ, DISPLAY=self.display)
         self.manager = subprocess.Popen(["matchbox-window-manager", "-use_titlebar", "no"],
                                         env=self.env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+                                        stderr=subprocess.DEVNULL, preexec_fn=die_with_the_test)
 
     def clipboard_png(self):
         """The PNG on the X server's clipboard, or None."""
@@ -301,7 +309,7 @@ class Firefox(Engine):
         x = XServer(width * scale, height * scale)
         process = subprocess.Popen(
             ["firefox-esr", "--no-remote", "--profile", profile, "--remote-debugging-port", "0"],
-            stdout=subprocess.DEVNULL, stderr=log, env=x.env)
+            stdout=subprocess.DEVNULL, stderr=log, env=x.env, preexec_fn=die_with_the_test)
         engine = cls(process, profile, log)
         engine.xserver = x
         try:
