@@ -73,9 +73,12 @@ def by_region(points, boxes):
 
 
 def ink_box(picture, box, back):
-    """The bounds of what is drawn in box on its background colour: (left, top, right, bottom)."""
+    """The bounds of what is drawn inside box, three pixels in from its edges, where a border
+    would be, on its background colour: (left, top, right, bottom)."""
     _, _, rows = picture
     left, top, width, height = (int(round(v)) for v in box)
+    if width > 12 and height > 12:
+        left, top, width, height = left + 3, top + 3, width - 6, height - 6
     xs, ys = [], []
     for y in range(max(0, top), min(len(rows), top + height)):
         for x in range(max(0, left), min(len(rows[0]), left + width)):

@@ -28,6 +28,18 @@ def full_screen(d):
     page.blur(d)
     page.press(d, Keys.F11)
     page.wait_until(d, "return !!document.fullscreenElement && hireiPage.probe.displayScale() !== 1")
+    settle(d)
+
+
+def settle(d):
+    """Waits until the viewport has kept its size for a few polls: WebKit hides its bars a moment
+    after full screen has begun."""
+    sizes = []
+    while len(sizes) < 4 or len(set(sizes[-4:])) > 1:
+        sizes.append(tuple(d.execute_script("return [innerWidth, innerHeight, screen.height - innerHeight]")))
+        page.time.sleep(0.05)
+        if len(sizes) > 100:
+            raise AssertionError(f"the viewport did not settle: {sizes[-4:]}")
     page.idle(d)
 
 

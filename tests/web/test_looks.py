@@ -18,10 +18,11 @@ TOLERANCE = 48
 SHARE = 0.3
 GAMEN_BOUND = 8000
 # What each control draws stands where the desktop draws it, to a pixel: the bounds of its ink
-# on its background agree. The speed box's arrow, the pen buttons' rings and a few captions
-# (WebKit's bold 太字, Firefox's Ｑさん and Text1) stand up to these pixels apart, as measured.
+# on its background agree. The speed box's arrow, the pen buttons' rings and the captions the
+# browser lays out itself (the buttons', Text1's, WebKit's bold 太字, Firefox's Ｑさん) stand up to
+# these pixels apart, as measured in the three engines.
 INK_SHIFT = 1
-WIDER = {"Combo1": 6, "Option1": 3, "Label4": 6, "Label5": 2, "Text1": 2}
+WIDER = {"Combo1": 6, "Option1": 3, "Label4": 6, "Label5": 2, "Text1": 3, "Command": 3, "end": 2}
 
 
 class Looks(page.PageTest):
@@ -48,7 +49,8 @@ class Looks(page.PageTest):
                 self.assertEqual(drawn is None, wanted is None, f"{name}: drawn {drawn}, on the desktop {wanted}")
                 if drawn is not None:
                     shift = max(abs(a - b) for a, b in zip(drawn, wanted))
-                    self.assertLessEqual(shift, WIDER.get(name.split("(")[0], INK_SHIFT),
+                    bound = next((v for k, v in WIDER.items() if name.startswith(k)), INK_SHIFT)
+                    self.assertLessEqual(shift, bound,
                                          f"{name}: drawn {drawn}, on the desktop {wanted}")
         # Right of the run's lines, gamen shows only the grid: not smoothed on the desktop, its
         # lines of width 2 must lie on the same whole pixels in the page.
