@@ -39,8 +39,7 @@ READ_CLIPBOARD = """
 
 class Engine:
     """What every engine does. What it offers beyond W3C WebDriver is in `protocols`: the DevTools
-    protocol, a stylus, a finger, a key's auto-repeat, every move of the pointer delivered to the
-    engine as it was sent."""
+    protocol, a stylus, a finger, a key's auto-repeat."""
     name = ""
     protocols = frozenset()
 
@@ -101,7 +100,7 @@ class SeleniumEngine(Engine):
 
 class Chromium(SeleniumEngine):
     name = "chromium"
-    protocols = frozenset({"cdp", "pen", "touch", "key-repeat", "every-move"})
+    protocols = frozenset({"cdp", "pen", "touch", "key-repeat"})
 
     @classmethod
     def start(cls, width, height, scale):
@@ -283,7 +282,7 @@ def python_value(remote):
 
 class Firefox(Engine):
     name = "firefox"
-    protocols = frozenset({"touch", "key-repeat", "every-move"})
+    protocols = frozenset({"touch", "key-repeat"})
     # Only what full screen and a quiet start need; the remote agent sets
     # its own recommended preferences besides.
     PREFERENCES = {

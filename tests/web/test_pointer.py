@@ -103,17 +103,24 @@ class Pointer(page.PageTest):
                 page.idle(d)
                 self.assertColour(page.pixel(page.gamen_shot(d), 250, 300 + 10 * index), colour, "the stroke")
 
-    @page.needs("every-move")
     def test_moves_the_browser_coalesced_draw_every_point_of_the_stroke(self):
-        # The page is kept busy while the pointer runs down a V: the browser hands it the moves
-        # of that time as one, with the others coalesced in it. (WebKitGTK's pointer comes from
-        # the X server here, whose moves of a busy time GTK itself merges before the engine.)
+        # A browser busy when the pointer runs down a V hands the page one move, the others
+        # coalesced in it. No driver here makes the engine coalesce (each waits for a move to be
+        # handled, and GTK merges WebKit's X moves before the engine), so that one move is the
+        # browser's own kind of event, sent between a real press and a real release.
         d = self.driver
         vee = [(200, 200), (230, 260), (260, 320), (290, 260), (320, 200)]
-        d.execute_script("setTimeout(() => { const until = performance.now() + 400;"
-                         " while (performance.now() < until) {} }, 50)")
         screen = page.on_screen(d, vee)
-        page.mouse(d, [("move", *screen[0]), ("down", 0)] + [("move", x, y) for x, y in screen[1:]] + [("up", 0)])
+        page.mouse(d, [("move", *screen[0]), ("down", 0)])
+        d.execute_script("""
+            const canvas = document.querySelectorAll('[data-name=gamen] .client canvas')[1];
+            const move = ([x, y]) => new PointerEvent('pointermove', { clientX: x, clientY: y,
+                buttons: 1, button: -1, pointerId: 1, pointerType: 'mouse', isPrimary: true, bubbles: true });
+            canvas.dispatchEvent(new PointerEvent('pointermove', { clientX: arguments[0].at(-1)[0],
+                clientY: arguments[0].at(-1)[1], buttons: 1, button: -1, pointerId: 1, pointerType: 'mouse',
+                isPrimary: true, bubbles: true, coalescedEvents: arguments[0].slice(1).map(move) }));""",
+                         [list(p) for p in screen])
+        page.mouse(d, [("move", *screen[-1]), ("up", 0)])
         page.idle(d)
         shown = page.gamen_shot(d)
         for x, y in vee:
