@@ -46,9 +46,7 @@ function build(formDesign) {
     });
     document.addEventListener("keydown", onKey, true);
     document.addEventListener("fullscreenchange", fitScreen);
-    // The full-screen element's own size, not the window's resize: WebKit hides its bars
-    // after full screen has begun, growing the element with no resize of the window.
-    new ResizeObserver(() => isFullScreen() && fitScreen()).observe(document.getElementById("screen"));
+    window.addEventListener("resize", () => isFullScreen() && fitScreen());
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", rescale);
     document.getElementById("fullScreenButton").addEventListener("click",
         () => post(Event.Key, Keys.F11, 0, 0, 0, 0, 0, 0));
