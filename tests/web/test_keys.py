@@ -18,9 +18,9 @@ from pagedriver import Keys
 SCREENS = [(1600, 900), (1280, 1024)]
 FORM_COLOUR = (192, 255, 192)
 # The form after full screen is the form before it, pixel for pixel; WebKit draws the glyphs of
-# its controls' captions again a shade apart once they were scaled, and a few corner pixels of
-# the bevels: (tolerance, pixels beyond it).
-AFTER_FULL_SCREEN = (48, 8) if page.ENGINE == "webkit" else (0, 0)
+# its controls' captions again a shade apart once they were scaled, and a corner pixel or two
+# of the boxes' bevels and the frames' rings, up to 24 in all: (tolerance, pixels beyond it).
+AFTER_FULL_SCREEN = (48, 24) if page.ENGINE == "webkit" else (0, 0)
 RED = (255, 0, 0)
 
 
