@@ -21,7 +21,7 @@ constexpr float kMetreLabelsInkEnd = 66;
 } // namespace
 
 Form1::Form1(runtime::Window &window, runtime::Clock &clock, runtime::EventPump &pump)
-    : window_(window), pens_(controls_, state_, [this] { reset(); }),
+    : window_(window), pens_(controls_, state_, [this] { resetAsked(); }),
       runs_(*this, state_, clock, pump)
 {
     controls_ = FormControls::in(window_);
@@ -32,7 +32,7 @@ Form1::Form1(runtime::Window &window, runtime::Clock &clock, runtime::EventPump 
 void Form1::connectHandlers()
 {
     const FormControls &c = controls_;
-    c.command[3]->onClick = [this] { reset(); };
+    c.command[3]->onClick = [this] { resetAsked(); };
     c.end->onClick = [this] { end(); };
     // clang-format off
     const std::array<std::pair<int, void (RunDriver::*)()>, 5> runButtons = {{
@@ -90,6 +90,12 @@ void Form1::reset()
     placements_.parkQLines();
     placements_.parkGapSegment();
     placements_.parkTimeCursor();
+}
+
+void Form1::resetAsked()
+{
+    reset();
+    announcer_.reset();
 }
 
 void Form1::drawGraphGrid()
@@ -179,6 +185,11 @@ std::string Form1::delayText() const
 void Form1::setNextEnabled(bool enabled)
 {
     controls_.command[6]->setEnabled(enabled);
+}
+
+void Form1::tell(const RunNews &news)
+{
+    announcer_.tell(news);
 }
 
 bool Form1::isEnded() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/announcer.h"
 #include "lesson/classroomkeys.h"
 #include "lesson/formcontrols.h"
 #include "lesson/overlaystep.h"
@@ -41,19 +42,23 @@ public:
     void showStep(walk::StepForm form, const std::string &label) override;
     std::string delayText() const override;
     void setNextEnabled(bool enabled) override;
+    void tell(const RunNews &news) override;
     bool isEnded() const override;
 
 private:
     void connectHandlers();
     void load();
+    // The reset the teacher asks for (初期画面, a right press on gamen), which is told.
+    void resetAsked();
 
     runtime::Window &window_;
     FormControls controls_;
     FormState state_;
     Placements placements_{controls_};
+    Announcer announcer_{controls_};
     Pens pens_;
     OverlayStep overlayStep_{controls_, state_};
-    Toggles toggles_{controls_, state_};
+    Toggles toggles_{controls_, state_, announcer_};
     RunDriver runs_;
     ClassroomKeys keys_{controls_};
 };

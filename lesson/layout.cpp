@@ -127,6 +127,15 @@ constexpr ControlDesign label(const char *name, int index, const char *container
             .font = font};
 }
 
+// The label that names the lesson: screen readers take it as the window's heading.
+constexpr ControlDesign heading(const char *name, double left, double top, const char *caption,
+                                std::uint32_t back, std::uint32_t fore, Font font)
+{
+    ControlDesign design = label(name, -1, "Form1", left, top, caption, back, fore, font);
+    design.spoken = {caption};
+    return design;
+}
+
 constexpr ControlDesign shape(Kind kind, const char *name, int index, const char *container,
                               Box box, std::uint32_t fill, std::uint32_t border)
 {
@@ -212,7 +221,7 @@ constexpr std::array kForm1 = std::to_array<ControlDesign>({
     label(   "Label4",   0, "Form1", 136, 648, "Ｐさん",            kYellow, kSystem, kBold14),
     label(   "Label5",  -1, "Form1", 200, 648, "Ｑさん",            kCyan, kSystem, kBold14),
     line(    "Line2",   -1, "Form1", {192, 200, 192, 600},          kSystem, 1, true),
-    label(   "Label6",  -1, "Form1",   8,   8, "比例の利用",        0x00008000, kWhite, {26.25}),
+    heading( "Label6",           8,   8, "比例の利用",                0x00008000, kWhite, {26.25}),
     label(   "Label7",  -1, "Form1", 425,  64, "位　　 置",         kLightGreen, kBlack, {14.25}),
     label(   "Label8",  -1, "Form1", 536,  40, "２人の差",          kLightGreen, kBlack, {14.25}),
     line(    "Line4",    0, "Form1", {464,  88, 488,  88},          kBlue, 3, false),

@@ -99,6 +99,7 @@ void Toggles::check4()
     }
     if (followsScreen(0)) {
         place_.timeValue(c_.text1->text(), qStep());
+        announcer_.timeValueShown();
     }
 }
 
@@ -117,4 +118,5 @@ void Toggles::check6()
     } else {
         place_.gapValue(c_.text1->text(), state_.stepY);
     }
+    announcer_.gapValueShown();
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "lesson/announcer.h"
 #include "lesson/placements.h"
 
 // The Click handlers of the overlay check boxes: a ticked box shows its overlay for the state on
-// screen, a cleared one parks it.
+// screen, a cleared one parks it. A value box that comes to show a value tells it.
 class Toggles
 {
 public:
-    Toggles(const FormControls &controls, FormState &state)
-        : c_(controls), state_(state), place_(controls)
+    Toggles(const FormControls &controls, FormState &state, const Announcer &announcer)
+        : c_(controls), state_(state), place_(controls), announcer_(announcer)
     {
     }
 
@@ -32,4 +33,5 @@ private:
     const FormControls &c_;
     FormState &state_;
     Placements place_;
+    const Announcer &announcer_;
 };

@@ -70,7 +70,8 @@ struct Font {
     bool bold = false;
 };
 
-// What screen readers announce: the name, and for buttons in a frame the frame's caption.
+// What screen readers announce: the name, and for buttons in a frame the frame's caption. A label
+// with a name is the window's heading.
 struct Spoken {
     const char *name = "";
     const char *description = "";

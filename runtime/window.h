@@ -49,6 +49,9 @@ public:
 
     // What screen readers say of the window besides its caption.
     virtual void setAccessibleDescription(std::string_view text) = 0;
+    // A short sentence of what has just happened, for screen readers to say after what they are
+    // saying; nothing on screen changes.
+    virtual void announce(std::string_view text) = 0;
 };
 
 // A form built from its design rows, with its controls found by name ("Option1" with index 3

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the page: build-web/hirei.html, one file that runs offline from disk in any browser.
 # Installs what is missing for it and for its tests (headless Chromium through WebDriver)
-# with apt-get (through sudo when not root).
+# with apt-get (through sudo when not root), and the accessibility checker the tests inject,
+# axe-core, from the npm registry at the version tests/web/package-lock.json pins.
 # HIREI_JOBS sets how many compilers run at once (default: one per processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +11,10 @@ cd "$(dirname "$0")/.."
 packages=(emscripten cmake make python3 python3-fonttools python3-brotli fonts-ipafont-gothic
           chromium chromium-driver python3-selenium)
 scripts/installpackages.sh "${packages[@]}"
+command -v npm >/dev/null || scripts/installpackages.sh npm
+if [ ! tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ]; then
+    npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+fi
 
 # Debian's emscripten runs its tools with the system's node modules.
 export NODE_PATH=/usr/share/nodejs

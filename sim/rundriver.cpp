@@ -15,6 +15,7 @@ void RunDriver::run(bool twoWalkers, bool manual)
     // Taken after the reset, which ends the runs before this one.
     const std::uint64_t mine = ++generation_;
     const Stopped stopped = [this, mine] { return generation_ != mine || host_.isEnded(); };
+    host_.tell({RunNews::Start, walk::kStartStep, twoWalkers, manual});
     if (!phaseOne(twoWalkers, manual, stopped)) {
         return;
     }
@@ -24,6 +25,8 @@ void RunDriver::run(bool twoWalkers, bool manual)
     if (manual) {
         host_.setNextEnabled(false);
     }
+    host_.tell(
+        {RunNews::End, twoWalkers ? walk::kQLastStep : walk::kPArrivalStep, twoWalkers, manual});
 }
 
 bool RunDriver::phaseOne(bool twoWalkers, bool manual, const Stopped &stopped)
@@ -33,7 +36,11 @@ bool RunDriver::phaseOne(bool twoWalkers, bool manual, const Stopped &stopped)
     return countDown(walk::kStartStep, walk::kPArrivalStep, [&] {
         const std::string label = walk::minutesLabel(state_.stepY);
         host_.showStep(form, label);
-        return delayAndPause(label, manual, walk::kPArrivalMinutes, stopped);
+        // Told as P is seen to arrive; alone, P's arrival is the end of the walk.
+        if (twoWalkers && state_.stepY == walk::kPArrivalStep) {
+            host_.tell({RunNews::PArrival, walk::kPArrivalStep, twoWalkers, manual});
+        }
+        return delayAndPause(label, twoWalkers, manual, walk::kPArrivalMinutes, stopped);
     });
 }
 
@@ -42,7 +49,7 @@ bool RunDriver::phaseTwo(bool manual, const Stopped &stopped)
     return countDown(walk::kPArrivalStep, walk::kQLastStep, [&] {
         const std::string label = walk::minutesLabel(state_.stepY);
         host_.showStep(walk::StepForm::TwoWalkerPhase2, label);
-        return delayAndPause(label, manual, walk::kQLastMinutes, stopped);
+        return delayAndPause(label, true, manual, walk::kQLastMinutes, stopped);
     });
 }
 
@@ -59,8 +66,8 @@ bool RunDriver::countDown(int from, int to, const std::function<bool()> &body)
     return true;
 }
 
-bool RunDriver::delayAndPause(const std::string &label, bool manual, double endValue,
-                              const Stopped &stopped)
+bool RunDriver::delayAndPause(const std::string &label, bool twoWalkers, bool manual,
+                              double endValue, const Stopped &stopped)
 {
     // Read whenever the wait wakes: a new speed governs the step that is waiting.
     wait_.WaitMs([this] { return walk::delayFromText(host_.delayText()); }, stopped);
@@ -72,6 +79,11 @@ bool RunDriver::delayAndPause(const std::string &label, bool manual, double endV
         return true;
     }
     host_.setNextEnabled(true);
+    // Only a stop is told: with the flag of the run's own reset, or a "次" pressed ahead, the run
+    // goes on at once.
+    if (state_.nextFlag == 0) {
+        host_.tell({RunNews::Stop, state_.stepY, twoWalkers, manual});
+    }
     pump_.doEvents();
     while (state_.nextFlag == 0 && !stopped()) {
         pump_.waitForEvents(runtime::EventPump::kForever);

@@ -40,7 +40,7 @@ private:
     bool phaseOne(bool twoWalkers, bool manual, const Stopped &stopped);
     bool phaseTwo(bool manual, const Stopped &stopped);
     bool countDown(int from, int to, const std::function<bool()> &body);
-    bool delayAndPause(const std::string &label, bool manual, double endValue,
+    bool delayAndPause(const std::string &label, bool twoWalkers, bool manual, double endValue,
                        const Stopped &stopped);
 
     RunHost &host_;

@@ -12,6 +12,17 @@ struct RunState {
     std::int16_t nextFlag = 0;
 };
 
+// The moments of a run that a pupil who cannot see the screen is told of, each with the step the
+// screen shows then: the start, each stop of a manual run, P's arrival while Q walks on, and the
+// end of the walk. A run ended early by a reset or a newer run has no end.
+struct RunNews {
+    enum Moment { Start, Stop, PArrival, End };
+    Moment moment = Start;
+    int stepY = 0;
+    bool twoWalkers = false;
+    bool manual = false;
+};
+
 // What a run asks of the window it runs in.
 class RunHost
 {
@@ -28,6 +39,8 @@ public:
     virtual std::string delayText() const = 0;
     // Enables or greys out "次".
     virtual void setNextEnabled(bool enabled) = 0;
+    // Tells what the run has come to; never each step.
+    virtual void tell(const RunNews &news) = 0;
     // Once the window has ended, a run draws nothing more and returns.
     virtual bool isEnded() const = 0;
 };

@@ -31,6 +31,7 @@ private slots:
     void presenterKeysPressNextOnlyInAManualRun();
     void everyControlHasAJapaneseAccessibleName_data();
     void everyControlHasAJapaneseAccessibleName();
+    void theWindowsDescriptionTellsTheLatestNewsFirst();
 };
 
 void TestClassroom::presenterKeysPressNextOnlyInAManualRun_data()
@@ -191,6 +192,26 @@ void TestClassroom::everyControlHasAJapaneseAccessibleName()
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QCOMPARE(accessible->text(QAccessible::Description), description);
+}
+
+// Qt 6.4 has no call that makes a screen reader speak: the latest news goes into the window's
+// description, ahead of the classroom keys (QWidget reports the change to screen readers).
+void TestClassroom::theWindowsDescriptionTellsTheLatestNewsFirst()
+{
+    FormFixture f;
+    const QString keys = QString::fromStdString(ClassroomKeys::spokenDescription());
+    const auto description = [&f] {
+        return QAccessible::queryAccessibleInterface(&f.form->window())
+            ->text(QAccessible::Description);
+    };
+    QCOMPARE(description(), keys);
+    f.c().command[3]->click();
+    QCOMPARE(description(), QString::fromUtf8("初期画面に戻りました。\n") + keys);
+    f.c().combo1->setEditText("0");
+    f.c().command[1]->click();
+    QCOMPARE(description(),
+             QString::fromUtf8("40.0分で、Ｐさんが3200メートル歩いて着きました。終わりです。\n") +
+                 keys);
 }
 
 QTEST_MAIN(TestClassroom)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,17 @@ public:
     }
     std::string delayText() const override { return delay; }
     void setNextEnabled(bool enabled) override { nextEnabled = enabled; }
+    // Each moment as a word and the step it tells of, with Q's mark when both walk.
+    void tell(const RunNews &news) override
+    {
+        static const char *const kWords[] = {"start", "stop", "arrival", "end"};
+        told.push_back(std::string(kWords[news.moment]) + ' ' + std::to_string(news.stepY) +
+                       (news.twoWalkers ? " PQ" : "") + (news.manual ? " manual" : ""));
+    }
     bool isEnded() const override { return ended; }
 
     std::vector<Shown> shown;
+    std::vector<std::string> told;
     std::string delay = "0";
     bool nextEnabled = false;
     bool ended = false;
@@ -168,6 +177,51 @@ INSTANTIATE_TEST_SUITE_P(, ManualRunsStopEveryFiveMinutesButNotAtTheirEnd,
                                          StopsRow{"automaticP", &RunDriver::runAutomaticP, {}}),
                          rowName<StopsRow>);
 
+struct NewsRow {
+    const char *name;
+    Run run;
+    std::vector<std::string> told;
+};
+
+class EveryRunTellsItsStartStopsArrivalAndEnd : public testing::TestWithParam<NewsRow>
+{
+};
+
+TEST_P(EveryRunTellsItsStartStopsArrivalAndEnd, andNoStepBetween)
+{
+    const NewsRow &row = GetParam();
+    Bench b;
+    b.pump.onPump = [&](int) { b.driver.next(); };
+    (b.driver.*row.run)();
+    EXPECT_EQ(b.host.told, row.told);
+}
+
+// A manual run stops where it shows 5.0 to 35.0 minutes, and with Q after P's arrival at 40.0
+// to 50.0 too.
+std::vector<std::string> manualNews(bool twoWalkers)
+{
+    const std::string mark = twoWalkers ? " PQ manual" : " manual";
+    std::vector<std::string> told = {"start 600" + mark};
+    for (int stepY = 550; stepY >= (twoWalkers ? 100 : 250); stepY -= 50) {
+        if (twoWalkers && stepY == 200) {
+            told.push_back("arrival 200" + mark);
+        }
+        told.push_back("stop " + std::to_string(stepY) + mark);
+    }
+    told.push_back(twoWalkers ? "end 67" + mark : "end 200" + mark);
+    return told;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EveryRunTellsItsStartStopsArrivalAndEnd,
+    testing::Values(NewsRow{"automaticP", &RunDriver::runAutomaticP, {"start 600", "end 200"}},
+                    NewsRow{"automaticPAndQ",
+                            &RunDriver::runAutomaticPQ,
+                            {"start 600 PQ", "arrival 200 PQ", "end 67 PQ"}},
+                    NewsRow{"manualP", &RunDriver::runManualP, manualNews(false)},
+                    NewsRow{"manualPAndQ", &RunDriver::runManualPQ, manualNews(true)}),
+    rowName<NewsRow>);
+
 struct SpeedRow {
     const char *name;
     std::string speed;
@@ -271,6 +325,10 @@ TEST_P(AResetOrANewRunEndsTheRunInProgress, leavingTheStateToWhatEndedIt)
     EXPECT_EQ(int(b.state.stepY), row.stepY);
     EXPECT_EQ(int(b.state.nextFlag), row.nextFlag);
     EXPECT_FALSE(b.pump.exhausted());
+    // Only a run that walks to its end tells the end: the new one, never the one it ended.
+    const auto ends = std::count_if(b.host.told.begin(), b.host.told.end(),
+                                    [](const std::string &t) { return t.starts_with("end"); });
+    EXPECT_EQ(ends, row.action == Action::NewRun ? 1 : 0);
 }
 
 // Pump 50 is the wait of the 50th step; with no delay, pump 3 is the pause at 5.0. A new run goes

@@ -53,6 +53,28 @@ TEST(WalkModel, StepTable)
     }
 }
 
+TEST(WalkModel, MetresWalked)
+{
+    const struct {
+        const char *name;
+        int stepY;
+        int p;
+        int q;
+    } rows[] = {
+        {"start", 600, 0, 0},
+        {"first step", 599, 8, 6},
+        {"five minutes", 550, 400, 300},
+        {"P's arrival", 200, 3200, 2400},
+        {"P stays at the end", 199, 3200, 2406},
+        {"Q's last step", 67, 3200, 3198},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(walk::pMetres(row.stepY), row.p);
+        EXPECT_EQ(walk::qMetres(row.stepY), row.q);
+    }
+}
+
 TEST(WalkModel, LabelReadsBackAsMinutes)
 {
     for (int s = 600; s >= 67; --s) {

@@ -28,7 +28,19 @@ void Form::end()
 
 void Form::setAccessibleDescription(std::string_view text)
 {
-    QWidget::setAccessibleDescription(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    description_ = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    describe();
+}
+
+void Form::announce(std::string_view text)
+{
+    news_ = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    describe();
+}
+
+void Form::describe()
+{
+    QWidget::setAccessibleDescription(news_.isEmpty() ? description_ : news_ + '\n' + description_);
 }
 
 void Form::paintEvent(QPaintEvent *event)

@@ -32,12 +32,19 @@ public:
     void enterFullScreen() override { presentation_.enter(); }
     void leaveFullScreen() override { presentation_.leave(); }
     void setAccessibleDescription(std::string_view text) override;
+    // Qt 6.4 has no call that makes a screen reader speak: the latest sentence goes first into the
+    // window's accessible description, whose change Qt reports to screen readers.
+    void announce(std::string_view text) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void describe();
+
+    QString description_;
+    QString news_;
     ItemLayer items_{*this};
     QColor backColor_;
     bool ended_ = false;

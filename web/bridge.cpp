@@ -2,7 +2,8 @@
 
 #include <emscripten.h>
 
-// The bodies are the page's JavaScript; hireiPage is defined by the page's runtime (web/page/runtime/).
+// The bodies are the page's JavaScript; hireiPage is defined by the page's runtime
+// (web/page/runtime/).
 // clang-format off
 EM_JS(void, page_build, (const char *designJson), { hireiPage.build(JSON.parse(UTF8ToString(designJson))); });
 EM_JS(void, page_set, (int id, int property, double value), { hireiPage.set(id, property, value); });
@@ -34,6 +35,7 @@ EM_JS(void, page_enterFullScreen, (), { hireiPage.enterFullScreen(); });
 EM_JS(void, page_leaveFullScreen, (), { hireiPage.leaveFullScreen(); });
 EM_JS(int, page_isFullScreen, (), { return hireiPage.isFullScreen() ? 1 : 0; });
 EM_JS(void, page_setDescription, (const char *text), { hireiPage.setDescription(UTF8ToString(text)); });
+EM_JS(void, page_announce, (const char *text), { hireiPage.announce(UTF8ToString(text)); });
 EM_JS(void, page_end, (), { hireiPage.end(); });
 
 EM_ASYNC_JS(void, page_wait, (double timeoutMs), { await hireiPage.wait(timeoutMs); });

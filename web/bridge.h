@@ -58,6 +58,7 @@ void page_enterFullScreen();
 void page_leaveFullScreen();
 int page_isFullScreen();
 void page_setDescription(const char *text);
+void page_announce(const char *text);
 void page_end();
 
 // Takes the oldest queued event into fields (8 numbers); None when there is none.

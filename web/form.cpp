@@ -18,6 +18,11 @@ void Form::setAccessibleDescription(std::string_view text)
     page_setDescription(std::string(text).c_str());
 }
 
+void Form::announce(std::string_view text)
+{
+    page_announce(std::string(text).c_str());
+}
+
 void Form::handle(const PageEvent &event)
 {
     if (event.kind != EventKind::Key || !onKey) {

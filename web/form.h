@@ -17,6 +17,7 @@ public:
     void enterFullScreen() override { page_enterFullScreen(); }
     void leaveFullScreen() override { page_leaveFullScreen(); }
     void setAccessibleDescription(std::string_view text) override;
+    void announce(std::string_view text) override;
 
     void handle(const PageEvent &event);
 

@@ -226,8 +226,11 @@ public:
     void enterFullScreen() override { fullScreen_ = true; }
     void leaveFullScreen() override { fullScreen_ = false; }
     void setAccessibleDescription(std::string_view text) override { description_ = text; }
+    void announce(std::string_view text) override { announcements_.emplace_back(text); }
 
     const std::string &accessibleDescription() const { return description_; }
+    // Every sentence announced, oldest first.
+    const std::vector<std::string> &announcements() const { return announcements_; }
     // A key pressed while the window has the keyboard; true when the program took it.
     bool press(const runtime::KeyPress &key) { return onKey ? onKey(key) : false; }
 
@@ -235,6 +238,7 @@ private:
     bool ended_ = false;
     bool fullScreen_ = false;
     std::string description_;
+    std::vector<std::string> announcements_;
 };
 
 // The controls of a form's design, each of the fake kind above (frames, labels and pictures as

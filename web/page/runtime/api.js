@@ -15,4 +15,5 @@ return {
     textInkRight: (text, points) => metrics(fontOf(points, false), text).actualBoundingBoxRight,
     enterFullScreen, leaveFullScreen, isFullScreen,
     setDescription: (text) => stage.setAttribute("aria-description", text),
+    announce,
 };

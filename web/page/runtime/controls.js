@@ -65,7 +65,7 @@ function makeFrame(row, parent) {
     caption.style.height = line.height + "px";
     caption.style.lineHeight = line.height + "px";
     frame.appendChild(caption);
-    return { element: frame, container: frame };
+    return { element: frame, place: () => frame };
 }
 
 function makeButton(row, parent, id) {
@@ -82,7 +82,7 @@ function makeButton(row, parent, id) {
     // speed box was left does not start a run again.
     button.addEventListener("keydown", (e) => e.key === "Enter" && e.preventDefault());
     return {
-        element: button,
+        element: button, focusable: button,
         set(property, value) {
             if (property === Property.Enabled) button.disabled = value === 0;
         },
@@ -175,7 +175,7 @@ function makeTextBox(row, parent) {
         }
     };
     return {
-        element: input,
+        element: input, focusable: input,
         text: () => input.value,
         setText(text) {
             if (input.value !== text) {

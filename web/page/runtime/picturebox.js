@@ -5,15 +5,15 @@ function makePictureBox(row, parent, id) {
     const box = document.createElement("div");
     box.className = "picturebox";
     place(box, row, parent);
-    box.setAttribute("role", "img");
-    speak(box, row);
-    const [, , width, height] = row.box;
+    const [left, top, width, height] = row.box;
     const clientWidth = width - 2 * kGamenBorder, clientHeight = height - 2 * kGamenBorder;
     const client = document.createElement("div");
     client.className = "client";
     client.style.width = clientWidth + "px";
     client.style.height = clientHeight + "px";
-    client.tabIndex = -1;
+    // The drawing surface takes the focus on its own; the pen buttons stand beside it.
+    client.setAttribute("role", "img");
+    speak(client, row);
     box.appendChild(client);
     const picture = new Picture(client, clientWidth, clientHeight);
     picture.layer = new Layer(client, clientWidth, clientHeight, null);
@@ -70,5 +70,17 @@ function makePictureBox(row, parent, id) {
     client.addEventListener("pointerup", release);
     client.addEventListener("pointercancel", release);
     client.addEventListener("contextmenu", (e) => e.preventDefault());
-    return { element: box, container: client, picture, focusable: client };
+    // Each control on gamen stands in a clip of its own over the client area, added to the document
+    // where the design's focus order puts it, so that no control lies inside the surface.
+    const clipFor = () => {
+        const clip = document.createElement("div");
+        clip.className = "onPicture";
+        clip.style.left = left + kGamenBorder + "px";
+        clip.style.top = top + kGamenBorder + "px";
+        clip.style.width = clientWidth + "px";
+        clip.style.height = clientHeight + "px";
+        parent.appendChild(clip);
+        return clip;
+    };
+    return { element: box, place: clipFor, picture, focusable: client };
 }

@@ -13,6 +13,11 @@ const probe = {
         const id = design.controls.findIndex((r) => r.name === name);
         return controls[id].completedText();
     },
+    // The element a screen reader names for a control: the one that takes its focus, or a frame.
+    spokenElement(name, index = -1) {
+        const c = controls[design.controls.findIndex((r) => r.name === name && r.index === index)];
+        return c.focusable || c.element;
+    },
     item(name, index = -1) {
         const id = design.controls.findIndex((r) => r.name === name && r.index === index);
         const c = controls[id];
