@@ -84,16 +84,30 @@ function makeComboBox(row, parent) {
         input.value = items[next];
         complete();
     };
+    // Text still being composed by an input method is not typed yet: the pause counts from its
+    // commit. Some browsers send the last input of a composition after its end, some before.
+    let composing = false;
+    const typed = () => {
+        clearTimeout(timer);
+        timer = composing ? 0 : setTimeout(complete, kTypingPauseMs);
+    };
+    input.addEventListener("compositionstart", () => {
+        composing = true;
+        typed();
+    });
+    input.addEventListener("compositionend", () => {
+        composing = false;
+        rewrite();
+        typed();
+    });
     input.addEventListener("input", (e) => {
-        if (!e.isComposing) {
+        if (!composing && !e.isComposing) {
             rewrite();
         }
-        clearTimeout(timer);
-        timer = setTimeout(complete, kTypingPauseMs);
+        typed();
     });
-    input.addEventListener("compositionend", rewrite);
     input.addEventListener("keydown", (e) => {
-        if (e.isComposing) {
+        if (composing || e.isComposing) {
             return;
         }
         if (e.key === "Enter") {
