@@ -33,10 +33,11 @@ def red(d):
 def touches(d, steps):
     """Fingers on gamen, step by step: each step is a {finger: (x, y)} of the fingers down then."""
     left, top = page.gamen_origin(d)
+    scale = d.execute_script("return hireiPage.probe.displayScale()")
     d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
     down = set()
     for step in steps:
-        points = [{"x": left + x, "y": top + y, "id": finger} for finger, (x, y) in step.items()]
+        points = [{"x": left + x * scale, "y": top + y * scale, "id": finger} for finger, (x, y) in step.items()]
         # A finger missing from a step has lifted.
         kind = "touchEnd" if not step else "touchStart" if set(step) - down else "touchMove"
         d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})

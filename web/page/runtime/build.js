@@ -45,11 +45,9 @@ function build(formDesign) {
         return control;
     });
     document.addEventListener("keydown", onKey, true);
-    document.addEventListener("fullscreenchange", fitScreen);
-    window.addEventListener("resize", () => isFullScreen() && fitScreen());
-    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", rescale);
-    document.getElementById("fullScreenButton").addEventListener("click",
-        () => post(Event.Key, Keys.F11, 0, 0, 0, 0, 0, 0));
+    buildTools();
+    watchScreen();
+    watchLeaving();
 }
 
 function paint() {
