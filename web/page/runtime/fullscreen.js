@@ -63,6 +63,7 @@ function fitScreen() {
         button.textContent = isFullScreen() ? "全画面を終了" : "全画面";
         button.setAttribute("aria-pressed", isFullScreen() ? "true" : "false");
     }
+    layOutTouchAreas();
     if (ratio() !== before) {
         rescale();
     }

@@ -11,11 +11,12 @@ function buildTools() {
 }
 
 // Where a browser cannot put a picture on the clipboard, the picture is saved instead, named
-// after the lesson and the moment, so that it is found among the downloads.
+// after the window's title and the moment, so that it is found among the downloads.
 function downloadPicture(canvas) {
     const at = new Date();
     const two = (n) => String(n).padStart(2, "0");
-    const name = `${design.caption}_${at.getFullYear()}-${two(at.getMonth() + 1)}-${two(at.getDate())}_` +
+    const title = design.caption.replace(/[\\/:*?"<>|]/g, "_");
+    const name = `${title}_${at.getFullYear()}-${two(at.getMonth() + 1)}-${two(at.getDate())}_` +
         `${two(at.getHours())}${two(at.getMinutes())}${two(at.getSeconds())}.png`;
     canvas.toBlob((blob) => {
         const link = document.createElement("a");
