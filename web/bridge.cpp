@@ -2,7 +2,8 @@
 
 #include <emscripten.h>
 
-// The bodies are the page's JavaScript; hireiPage is defined by the page's runtime (web/page/runtime/).
+// The bodies are the page's JavaScript; hireiPage is defined by the page's runtime
+// (web/page/runtime/).
 // clang-format off
 EM_JS(void, page_build, (const char *designJson), { hireiPage.build(JSON.parse(UTF8ToString(designJson))); });
 EM_JS(void, page_set, (int id, int property, double value), { hireiPage.set(id, property, value); });
