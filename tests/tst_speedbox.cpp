@@ -5,6 +5,7 @@
 #include "ui/picturebox.h"
 #include "ui/textbox.h"
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -25,6 +26,7 @@ private slots:
     void aTypedSpeedCountsOnceItIsComplete_data();
     void aTypedSpeedCountsOnceItIsComplete();
     void aSpeedSetByTheProgramCountsAtOnce();
+    void aSpeedStillBeingComposedNeverCounts();
     void theWheelTurnsTheSpeedOnlyWhenTheBoxHasTheFocus_data();
     void theWheelTurnsTheSpeedOnlyWhenTheBoxHasTheFocus();
     void theMenusOfTheTextBoxesAreInJapanese();
@@ -105,6 +107,30 @@ void TestSpeedBox::aSpeedSetByTheProgramCountsAtOnce()
     FormFixture f;
     f.c().combo1->setEditText("05");
     QCOMPARE(f.c().combo1->completedText(), std::string("05"));
+}
+
+void TestSpeedBox::aSpeedStillBeingComposedNeverCounts()
+{
+    FormFixture f;
+    QVERIFY(showWindow(f));
+    QVERIFY(QTest::qWaitForWindowActive(&f.form->window()));
+    ui::ComboBox *box = f.c().combo1;
+    QLineEdit *field = box->lineEdit();
+    field->setFocus();
+    field->selectAll();
+    // The input method's unconfirmed text replaces the selection, which leaves the field empty.
+    QInputMethodEvent preEdit(QStringLiteral("４"), {});
+    QApplication::sendEvent(field, &preEdit);
+    QCOMPARE(field->text(), QString());
+    QTest::qWait(ui::ComboBox::kTypingPauseMs + 200);
+    QCOMPARE(QString::fromStdString(box->completedText()), QString("20"));
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("４"));
+    QApplication::sendEvent(field, &commit);
+    QCOMPARE(field->text(), QString("4"));
+    QCOMPARE(QString::fromStdString(box->completedText()), QString("20"));
+    QTRY_COMPARE(QString::fromStdString(box->completedText()), QString("4"));
 }
 
 void TestSpeedBox::theWheelTurnsTheSpeedOnlyWhenTheBoxHasTheFocus_data()

@@ -1,5 +1,6 @@
 #include "combobox.h"
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QValidator>
 #include <QWheelEvent>
@@ -57,9 +58,14 @@ ComboBox::ComboBox(QWidget *parent, const QString &text, const QStringList &item
     connect(&typingPause_, &QTimer::timeout, this, &ComboBox::complete);
     // The line edit tells of a key before the box tells of the new text, so the text that
     // counted before the first key is still the one kept.
+    lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         typing_ = true;
-        typingPause_.start();
+        if (composing_) {
+            typingPause_.stop();
+        } else {
+            typingPause_.start();
+        }
     });
     connect(this, &QComboBox::editTextChanged, this, [this](const QString &text) {
         if (!typing_) {
@@ -76,6 +82,15 @@ void ComboBox::complete()
     typing_ = false;
     typingPause_.stop();
     completed_ = currentText();
+}
+
+// Told before the line edit takes the event, so the text it edits is known to be composed or not.
+bool ComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::InputMethod) {
+        composing_ = !static_cast<QInputMethodEvent *>(event)->preeditString().isEmpty();
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void ComboBox::wheelEvent(QWheelEvent *event)

@@ -15,7 +15,11 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 PAGE = pathlib.Path(os.environ.get("HIREI_PAGE", ROOT / "build-web" / "hirei.html")).resolve()
 
 
-def start(width=1100, height=800, scale=1):
+# The window that holds the form at its design size: the form and the page's row of buttons.
+DESIGN_WINDOW = (1024, 687 + 48)
+
+
+def start(width=DESIGN_WINDOW[0], height=DESIGN_WINDOW[1], scale=1):
     """A fresh browser with the page open and its program waiting for input."""
     profile = tempfile.TemporaryDirectory(prefix="hirei-chromium-")
     options = webdriver.ChromeOptions()

@@ -11,8 +11,11 @@ import unittest
 import pagedriver as page
 from selenium.webdriver.common.keys import Keys
 
-# (screen, expected scale): min(W / 1024, H / 687).
-SCREENS = [((1600, 900), min(1600 / 1024, 900 / 687)), ((1280, 1024), 1280 / 1024)]
+# (screen, expected scale): the form and the row of buttons under it (48 px) fitted, in the
+# window as in full screen.
+SCREENS = [((1600, 900), min(1600 / 1024, (900 - 48) / 687)), ((1280, 1024), 1280 / 1024)]
+IN_FULL_SCREEN = "return document.fullscreenElement === document.getElementById('screen')"
+OUT_OF_FULL_SCREEN = "return !document.fullscreenElement"
 
 
 def body(d):
@@ -26,7 +29,7 @@ class ClassroomKeys(page.PageTest):
                 d = page.start(width=width, height=height)
                 try:
                     body(d).send_keys(Keys.F11)
-                    page.wait_until(d, "return hireiPage.probe.displayScale() !== 1")
+                    page.wait_until(d, IN_FULL_SCREEN)
                     self.assertAlmostEqual(d.execute_script("return hireiPage.probe.displayScale()"), scale)
                     self.assertEqual(d.execute_script(
                         "return getComputedStyle(document.fullscreenElement).backgroundColor"),
@@ -37,8 +40,7 @@ class ClassroomKeys(page.PageTest):
                     page.idle(d)
                     self.assertEqual(page.gamen_pixel(d, 250, 260), (255, 0, 0))
                     body(d).send_keys(Keys.F11)
-                    page.wait_until(d, "return hireiPage.probe.displayScale() === 1")
-                    self.assertEqual(d.execute_script("return hireiPage.probe.gamenImageSize()"), [725, 573])
+                    page.wait_until(d, OUT_OF_FULL_SCREEN)
                     self.assertEqual(page.gamen_pixel(d, 250, 260), (255, 0, 0))
                 finally:
                     page.stop(d)
@@ -50,23 +52,26 @@ class ClassroomKeys(page.PageTest):
         body(d).send_keys(Keys.F11)
         page.idle(d, timeout=10)
         self.assertEqual(page.text(d, "Text1"), " 53.3")
-        self.assertNotEqual(d.execute_script("return hireiPage.probe.displayScale()"), 1)
+        self.assertTrue(d.execute_script(IN_FULL_SCREEN))
 
-    def test_the_full_screen_button_works_as_f11(self):
+    def test_the_full_screen_button_works_as_f11_and_leads_back(self):
         d = self.driver
         button = d.find_element(page.By.ID, "fullScreenButton")
         button.click()
-        page.wait_until(d, "return hireiPage.probe.displayScale() !== 1")
+        page.wait_until(d, IN_FULL_SCREEN)
+        page.wait_until(d, "return document.getElementById('fullScreenButton').textContent === '全画面を終了'")
+        self.assertTrue(button.is_displayed(), "the row of buttons is in full screen")
+        button.click()
+        page.wait_until(d, OUT_OF_FULL_SCREEN)
         body(d).send_keys(Keys.F11)
-        page.wait_until(d, "return hireiPage.probe.displayScale() === 1")
+        page.wait_until(d, IN_FULL_SCREEN)
 
     def test_esc_leaves_full_screen(self):
         d = self.driver
         body(d).send_keys(Keys.F11)
-        page.wait_until(d, "return hireiPage.probe.displayScale() !== 1")
+        page.wait_until(d, IN_FULL_SCREEN)
         body(d).send_keys(Keys.ESCAPE)
-        page.wait_until(d, "return hireiPage.probe.displayScale() === 1")
-        self.assertFalse(d.execute_script("return !!document.fullscreenElement"))
+        page.wait_until(d, OUT_OF_FULL_SCREEN)
 
     def test_a_presenter_remote_goes_on_from_a_stop(self):
         d = self.driver

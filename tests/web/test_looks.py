@@ -18,7 +18,7 @@ BOUND = 20000
 class Looks(page.PageTest):
     @classmethod
     def setUpClass(cls):
-        cls.driver = page.start(width=1024, height=687)
+        cls.driver = page.start()
 
     def test_the_page_looks_like_the_desktop(self):
         d = self.driver
@@ -39,7 +39,7 @@ class Looks(page.PageTest):
 
 class PixelRatio(unittest.TestCase):
     def test_the_canvases_are_drawn_at_the_devices_pixel_ratio(self):
-        d = page.start(width=1100, height=800, scale=2)
+        d = page.start(scale=2)
         try:
             self.assertEqual(d.execute_script("return hireiPage.probe.gamenImageSize()"), [1450, 1146])
             page.drag(d, [(210, 260), (250, 260), (290, 260)])

@@ -24,7 +24,8 @@ from fontTools.ttLib import TTFont
 FAMILY = "HireiGothic"
 # The page's runtime, one file a job (web/page/runtime/), joined in this order into one scope.
 RUNTIME_PARTS = ["state", "measures", "wait", "layers", "picture", "controls", "combobox", "picturebox",
-                 "build", "keys", "fullscreen", "end", "startup", "news", "probe", "api"]
+                 "build", "keys", "touchareas", "fullscreen", "tools", "leaving", "end", "startup", "news", "probe",
+                 "api"]
 RUNTIME_HEAD = """// The browser's window runtime: the form's controls as HTML elements and canvas items, the queue
 // of input events, and the one wait in which the program's call stack sleeps. The program calls
 // in through web/bridge.cpp; input handlers here only queue events and wake the wait.

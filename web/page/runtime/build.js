@@ -51,11 +51,9 @@ function build(formDesign) {
         return control;
     });
     document.addEventListener("keydown", onKey, true);
-    document.addEventListener("fullscreenchange", fitScreen);
-    window.addEventListener("resize", () => isFullScreen() && fitScreen());
-    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", rescale);
-    document.getElementById("fullScreenButton").addEventListener("click",
-        () => post(Event.Key, Keys.F11, 0, 0, 0, 0, 0, 0));
+    buildTools();
+    watchScreen();
+    watchLeaving();
 }
 
 // The label that names the lesson is the page's heading for screen readers, where it is drawn.

@@ -16,7 +16,9 @@ function end() {
     for (const element of stage.querySelectorAll("button, input")) {
         element.disabled = true;
     }
-    document.getElementById("fullScreenButton").disabled = true;
+    for (const button of document.querySelectorAll("#tools button")) {
+        button.disabled = true;
+    }
     document.getElementById("ended").hidden = false;
     wake();
 }

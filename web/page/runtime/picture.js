@@ -165,6 +165,7 @@ class Picture {
     copyPicture() {
         const canvas = this.shown();
         if (!navigator.clipboard || typeof ClipboardItem === "undefined") {
+            downloadPicture(canvas);
             return;
         }
         canvas.toBlob((blob) => {
