@@ -123,7 +123,7 @@ class Axe(page.PageTest):
     def test_in_full_screen(self):
         d = self.driver
         d.find_element(page.By.TAG_NAME, "body").send_keys(Keys.F11)
-        page.wait_until(d, "return hireiPage.probe.displayScale() !== 1")
+        page.wait_until(d, "return document.fullscreenElement === document.getElementById('screen')")
         self.check("in full screen")
 
 
@@ -145,7 +145,8 @@ class Keyboard(page.PageTest):
             self.assertNotEqual(picture_of(d, box), shown, f"{seen[-1]}'s focus is not drawn")
             seen.append(focused(d))
         self.assertEqual(seen[:-1], stops)
-        self.assertEqual(seen[-1], ["fullScreenButton", -1], "after the form, the page's own button")
+        # After the form comes the page's own row, its licences first.
+        self.assertEqual(seen[-1], ["SUMMARY", -1], "after the form, the page's own row")
         back = [focused(d)]
         for _ in stops:
             press(d, Keys.TAB, shift=True)
