@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/controls.h"
+#include "runtime/picturebox.h"
 #include "runtime/window.h"
 #include "sim/runhost.h"
 

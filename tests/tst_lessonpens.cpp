@@ -73,18 +73,18 @@ TEST_P(Pen, AStrokeDrawsEachMoveFromTheLastPoint)
     g.move(0, 130, 130);
     const std::vector<Drawing> drawn(g.drawings().begin() + std::ptrdiff_t(before),
                                      g.drawings().end());
-    std::vector<Drawing> expected(3);
-    expected[0].op = Drawing::Op::BeginStroke;
-    for (std::size_t i = 1; i <= 2; ++i) {
-        expected[i].op = Drawing::Op::StrokeLine;
-        expected[i].colour = runtime::qbColor(row.colour);
-        expected[i].drawWidth = row.width;
+    std::vector<Drawing> expected(2);
+    for (Drawing &line : expected) {
+        line.op = Drawing::Op::StrokeLine;
+        line.colour = runtime::qbColor(row.colour);
+        line.drawWidth = row.width;
     }
-    expected[1].from = {100, 100};
-    expected[1].to = {110, 105};
-    expected[2].from = {110, 105};
-    expected[2].to = {120.5, 115};
+    expected[0].from = {100, 100};
+    expected[0].to = {110, 105};
+    expected[1].from = {110, 105};
+    expected[1].to = {120.5, 115};
     EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(g.drawingList().strokesShown(), 1u);
     EXPECT_FALSE(f.state().penDown);
 }
 
@@ -122,10 +122,12 @@ TEST(RightPress, ClearsAndResets)
     EXPECT_TRUE(f.option(0).value());
     EXPECT_FALSE(f.option(7).value());
     EXPECT_FALSE(f.c().shape3->isVisible());
-    EXPECT_FALSE(g.undoStroke());
+    EXPECT_EQ(g.drawingList().strokesShown(), 0u);
     // A right press begins no stroke.
+    const std::size_t reset = g.drawings().size();
     g.move(PictureBox::Right, 310, 210);
-    EXPECT_EQ(g.drawings().back().op, Drawing::Op::UndoStroke);
+    EXPECT_EQ(g.drawings().size(), reset);
+    EXPECT_FALSE(g.undoStroke());
 }
 
 } // namespace

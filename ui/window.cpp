@@ -195,7 +195,7 @@ void Window::addWidget(const ControlDesign &design)
         border->setGeometry(geometry);
         border->setObjectName(QStringLiteral("%1Border").arg(text(design.name)));
         auto *picture = new PictureBox(border, geometry.size() - QSize(2 * inset, 2 * inset),
-                                       bgr(design.backColor));
+                                       bgr(design.backColor), design.font.points);
         picture->move(inset, inset);
         picture->setObjectName(text(design.name));
         picture->setFont(classicFont(design.font.points, design.font.bold));

@@ -8,7 +8,16 @@ namespace web
 {
 
 // What the page tells of one queued input event.
-enum class EventKind { None = 0, Click = 1, MouseDown = 2, MouseMove = 3, MouseUp = 4, Key = 5 };
+// Redraw: a picture box was resized to a new resolution and wants all its drawings again.
+enum class EventKind {
+    None = 0,
+    Click = 1,
+    MouseDown = 2,
+    MouseMove = 3,
+    MouseUp = 4,
+    Key = 5,
+    Redraw = 6
+};
 
 // The property numbers the page knows (web/page/runtime/state.js keeps the same list).
 enum class Property {
@@ -43,15 +52,18 @@ void page_pressLook(int id);
 void page_focus(int id);
 
 void page_cls(int id);
-void page_line(int id, double x1, double y1, double x2, double y2, int rgb, int width, int stroke);
+void page_line(int id, double x1, double y1, double x2, double y2, int rgb, int width);
 void page_circle(int id, double x, double y, double radius, int width, int solid);
-// Returns the height of the printed line.
-double page_print(int id, const char *text, double x, double y, double points);
+void page_print(int id, const char *text, double x, double y, double points);
+// Until page_endRedraw, the picture's drawings land inside the area only (count rectangles of x,
+// y, width and height), which is filled with white first.
+void page_beginRedraw(int id, const int *rects, int count);
+void page_endRedraw(int id);
 double page_textWidth(const char *text, double points);
 double page_textInkRight(const char *text, double points);
-void page_beginStroke(int id);
-int page_undoStroke(int id);
-int page_redoStroke(int id);
+// Where a text printed at (x, y) may cover pixels, as left, top, right and bottom, and its line's
+// height, into reach (5 numbers).
+void page_textReach(const char *text, double points, double x, double y, double *reach);
 void page_copyPicture(int id);
 
 void page_enterFullScreen();

@@ -58,7 +58,8 @@ void Window::add(const runtime::ControlDesign &row, int id)
         control = make<TextBox>(id, float(b.left), float(b.top));
         break;
     case Kind::PictureBox:
-        control = make<PictureBox>(id, row.font.points);
+        control = make<PictureBox>(id, row.font.points,
+                                   runtime::Rect{0, 0, int(b.width) + 1, int(b.height) + 1});
         break;
     case Kind::Rectangle:
     case Kind::Circle:

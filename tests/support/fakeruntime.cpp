@@ -64,57 +64,47 @@ LineControl::LineControl(const runtime::Segment &segment)
 {
 }
 
-PictureBox::PictureBox(const runtime::ControlDesign &design) : fontSize_(design.font.points) {}
-
-Drawing &PictureBox::record(Drawing::Op op, Point from, Point to)
+PictureBox::PictureBox(const runtime::ControlDesign &design)
+    : runtime::PictureBox(design.font.points)
 {
-    Drawing &d = drawings_.emplace_back();
-    d.op = op;
-    d.from = from;
-    d.to = to;
-    return d;
 }
 
-namespace
+void PictureBox::draw(const runtime::DrawingList::Drawing &drawing)
 {
-
-Point point(runtime::PointF p)
-{
-    return {p.x, p.y};
+    using Kind = runtime::DrawingList::Drawing::Kind;
+    using Op = fake::Drawing::Op;
+    const runtime::DrawingList::Pen &pen = drawing.pen;
+    fake::Drawing &d = drawings_.emplace_back();
+    switch (drawing.kind) {
+    case Kind::Line:
+        d.op = drawing.stroke == 0 ? Op::Line : Op::StrokeLine;
+        d.from = {drawing.from.x, drawing.from.y};
+        d.to = {drawing.to.x, drawing.to.y};
+        d.colour = drawing.colour;
+        d.drawWidth = pen.drawWidth;
+        break;
+    case Kind::Circle:
+        d.op = Op::Circle;
+        d.from = {drawing.from.x, drawing.from.y};
+        d.radius = drawing.radius;
+        d.drawWidth = pen.drawWidth;
+        d.fillStyle = pen.fillStyle;
+        break;
+    case Kind::Print:
+        d.op = Op::Print;
+        d.from = {pen.currentX, pen.currentY};
+        d.text = drawing.text;
+        d.fontSize = pen.fontSize;
+        break;
+    }
 }
 
-} // namespace
-
-void PictureBox::cls()
+PictureBox::TextExtent PictureBox::measure(const runtime::DrawingList::Drawing &text) const
 {
-    record(Drawing::Op::Cls);
-    strokes_ = 0;
-    undone_ = 0;
-}
-
-void PictureBox::line(runtime::PointF from, runtime::PointF to, runtime::Colour colour)
-{
-    Drawing &d = record(Drawing::Op::Line, point(from), point(to));
-    d.colour = colour;
-    d.drawWidth = drawWidth_;
-}
-
-void PictureBox::circle(runtime::PointF centre, float radius)
-{
-    Drawing &d = record(Drawing::Op::Circle, point(centre));
-    d.radius = radius;
-    d.drawWidth = drawWidth_;
-    d.fillStyle = fillStyle_;
-}
-
-void PictureBox::print(std::string_view text)
-{
-    Drawing &d = record(Drawing::Op::Print, {currentX_, currentY_});
-    d.text = text;
-    d.fontSize = fontSize_;
-    // The next line: the fake's line is as high as the font's size.
-    currentX_ = 0;
-    currentY_ += float(fontSize_);
+    const runtime::DrawingList::Pen &pen = text.pen;
+    return {runtime::Rect::covering(pen.currentX, pen.currentY, widthOf(text.text, pen.fontSize),
+                                    pen.fontSize),
+            float(pen.fontSize)};
 }
 
 float PictureBox::widthOf(std::string_view text, double points)
@@ -126,46 +116,11 @@ float PictureBox::widthOf(std::string_view text, double points)
     return float(characters) * float(points) / 2;
 }
 
-void PictureBox::beginStroke()
+std::vector<fake::Drawing> PictureBox::sinceCls() const
 {
-    record(Drawing::Op::BeginStroke);
-    // A new stroke drops the ones undone, as in any editor.
-    strokes_ -= undone_;
-    undone_ = 0;
-    ++strokes_;
-}
-
-void PictureBox::strokeLine(runtime::PointF from, runtime::PointF to, runtime::Colour colour)
-{
-    Drawing &d = record(Drawing::Op::StrokeLine, point(from), point(to));
-    d.colour = colour;
-    d.drawWidth = drawWidth_;
-}
-
-bool PictureBox::undoStroke()
-{
-    record(Drawing::Op::UndoStroke);
-    if (undone_ == strokes_) {
-        return false;
-    }
-    ++undone_;
-    return true;
-}
-
-bool PictureBox::redoStroke()
-{
-    record(Drawing::Op::RedoStroke);
-    if (undone_ == 0) {
-        return false;
-    }
-    --undone_;
-    return true;
-}
-
-std::vector<Drawing> PictureBox::sinceCls() const
-{
-    const auto last = std::find_if(drawings_.rbegin(), drawings_.rend(),
-                                   [](const Drawing &d) { return d.op == Drawing::Op::Cls; });
+    const auto last =
+        std::find_if(drawings_.rbegin(), drawings_.rend(),
+                     [](const fake::Drawing &d) { return d.op == fake::Drawing::Op::Cls; });
     return {last == drawings_.rend() ? drawings_.begin() : std::prev(last.base()), drawings_.end()};
 }
 
@@ -192,8 +147,8 @@ void PictureBox::release(int button, float x, float y)
 
 std::ostream &operator<<(std::ostream &out, const Drawing &d)
 {
-    static constexpr const char *names[] = {
-        "Cls", "Line", "Circle", "Print", "BeginStroke", "StrokeLine", "UndoStroke", "RedoStroke"};
+    static constexpr const char *names[] = {"Cls",   "Line",       "Circle",
+                                            "Print", "StrokeLine", "Redraw"};
     return out << names[int(d.op)] << " (" << d.from.x << ", " << d.from.y << ") (" << d.to.x
                << ", " << d.to.y << ") rgb " << int(d.colour.red) << ' ' << int(d.colour.green)
                << ' ' << int(d.colour.blue) << " radius " << d.radius << " \"" << d.text

@@ -2,6 +2,7 @@
 
 #include "runtime/controls.h"
 #include "runtime/formdesign.h"
+#include "runtime/picturebox.h"
 #include "runtime/window.h"
 
 #include <map>
@@ -139,10 +140,11 @@ struct Point {
     bool operator==(const Point &) const = default;
 };
 
-// One call that drew into the picture box or acted on its strokes, with the pen state it used:
-// the draw width for lines and circles, the fill style for circles, the font size for texts.
+// What the picture box put on its picture, in order, with the pen state it used: the draw width
+// for lines and circles, the fill style for circles, the font size for texts. A line of the
+// user's stroke is a StrokeLine; a stroke undone or redone is drawn again as a Redraw.
 struct Drawing {
-    enum class Op { Cls, Line, Circle, Print, BeginStroke, StrokeLine, UndoStroke, RedoStroke };
+    enum class Op { Cls, Line, Circle, Print, StrokeLine, Redraw };
 
     Op op = Op::Cls;
     Point from{}; // a line's start, a circle's centre, a text's top-left corner
@@ -163,38 +165,18 @@ class PictureBox : public runtime::PictureBox
 public:
     explicit PictureBox(const runtime::ControlDesign &design);
 
-    int drawWidth() const override { return drawWidth_; }
-    void setDrawWidth(int width) override { drawWidth_ = width; }
-    int fillStyle() const override { return fillStyle_; }
-    void setFillStyle(int style) override { fillStyle_ = style; }
-    double fontSize() const override { return fontSize_; }
-    void setFontSize(double points) override { fontSize_ = points; }
-    float currentX() const override { return currentX_; }
-    float currentY() const override { return currentY_; }
-    void setCurrentX(float x) override { currentX_ = x; }
-    void setCurrentY(float y) override { currentY_ = y; }
-
-    void cls() override;
-    void line(runtime::PointF from, runtime::PointF to, runtime::Colour colour) override;
-    void circle(runtime::PointF centre, float radius) override;
-    void print(std::string_view text) override;
     // Half the font size per character: enough to tell where a text was placed from its width.
-    float textWidth(std::string_view text) const override { return widthOf(text, fontSize_); }
+    float textWidth(std::string_view text) const override { return widthOf(text, fontSize()); }
     static float widthOf(std::string_view text, double points);
     // The ink ends a pixel short of the width.
     float textInkRight(std::string_view text) const override { return textWidth(text) - 1; }
-
-    void beginStroke() override;
-    void strokeLine(runtime::PointF from, runtime::PointF to, runtime::Colour colour) override;
-    bool undoStroke() override;
-    bool redoStroke() override;
     void copyPicture() override { ++copies_; }
     void setFocus() override { focused_ = true; }
 
-    // Every call since the box was made, Cls included.
-    const std::vector<Drawing> &drawings() const { return drawings_; }
-    // The calls since the last Cls, the Cls itself first.
-    std::vector<Drawing> sinceCls() const;
+    // Everything put on the picture since the box was made, Cls included.
+    const std::vector<fake::Drawing> &drawings() const { return drawings_; }
+    // What was put on it since the last Cls, the Cls itself first.
+    std::vector<fake::Drawing> sinceCls() const;
     int copies() const { return copies_; }
     bool hasFocus() const { return focused_; }
     // The user's mouse, delivered to the handlers as a runtime does.
@@ -202,17 +184,15 @@ public:
     void move(int buttons, float x, float y);
     void release(int button, float x, float y);
 
-private:
-    Drawing &record(Drawing::Op op, Point from = {}, Point to = {});
+protected:
+    void cleared() override { drawings_.emplace_back().op = fake::Drawing::Op::Cls; }
+    void draw(const Drawing &drawing) override;
+    void redraw(const Area &) override { drawings_.emplace_back().op = fake::Drawing::Op::Redraw; }
+    // The fake's line is as high as the font's size.
+    TextExtent measure(const Drawing &text) const override;
 
-    int drawWidth_ = 1;
-    int fillStyle_ = Transparent;
-    double fontSize_;
-    float currentX_ = 0;
-    float currentY_ = 0;
-    std::vector<Drawing> drawings_;
-    int strokes_ = 0;
-    int undone_ = 0;
+private:
+    std::vector<fake::Drawing> drawings_;
     int copies_ = 0;
     bool focused_ = false;
 };

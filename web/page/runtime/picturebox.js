@@ -15,7 +15,7 @@ function makePictureBox(row, parent, id) {
     client.style.height = clientHeight + "px";
     client.tabIndex = -1;
     box.appendChild(client);
-    const picture = new Picture(client, clientWidth, clientHeight);
+    const picture = new Picture(client, clientWidth, clientHeight, id);
     picture.layer = new Layer(client, clientWidth, clientHeight, null);
     picture.children = [];
     picture.client = client;
