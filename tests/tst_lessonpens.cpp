@@ -88,6 +88,25 @@ TEST_P(Pen, AStrokeDrawsEachMoveFromTheLastPoint)
     EXPECT_FALSE(f.state().penDown);
 }
 
+// A press and release with no move between draws nothing and is no step of its own: Ctrl+Z after
+// it undoes the stroke before it, as on the desktop and in the page, whose picture boxes keep
+// their strokes by the same rule.
+TEST(BareClick, IsNoUndoStep)
+{
+    FakeForm1 f;
+    fake::PictureBox &g = f.gamen();
+    g.press(PictureBox::Left, 100, 100);
+    g.move(PictureBox::Left, 150, 120);
+    g.release(PictureBox::Left, 150, 120);
+    g.press(PictureBox::Left, 300, 300);
+    g.release(PictureBox::Left, 300, 300);
+    EXPECT_EQ(g.drawingList().strokesShown(), 1u);
+    EXPECT_TRUE(f.formWindow().press({.key = runtime::Key::Z, .ctrl = true}));
+    EXPECT_EQ(g.drawingList().strokesShown(), 0u);
+    EXPECT_EQ(g.drawings().back().op, Drawing::Op::Redraw);
+    EXPECT_FALSE(g.undoStroke());
+}
+
 INSTANTIATE_TEST_SUITE_P(Pens, Pen, testing::ValuesIn(kPenRows),
                          [](const auto &info) { return std::string(info.param.name); });
 
