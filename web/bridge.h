@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/controls.h"
+
 #include <cstdint>
 
 // The calls from the program into the page (web/page/runtime/). Controls are numbered by their
@@ -19,20 +21,8 @@ enum class EventKind {
     Redraw = 6
 };
 
-// The property numbers the page knows (web/page/runtime/state.js keeps the same list).
-enum class Property {
-    Left = 0,
-    Top = 1,
-    Width = 2,
-    Height = 3,
-    Visible = 4,
-    X1 = 5,
-    Y1 = 6,
-    X2 = 7,
-    Y2 = 8,
-    Enabled = 9,
-    Value = 10,
-};
+// The property numbers the page knows.
+using Property = runtime::Property;
 
 // Sleeps until an input event is queued or timeoutMs has passed (negative: no limit): the one
 // place where the program's call stack is suspended and the browser runs.

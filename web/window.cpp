@@ -4,11 +4,9 @@
 #include "web/combobox.h"
 #include "web/commandbutton.h"
 #include "web/designjson.h"
-#include "web/linecontrol.h"
 #include "web/optionbutton.h"
+#include "web/pageitem.h"
 #include "web/picturebox.h"
-#include "web/shape.h"
-#include "web/textbox.h"
 
 namespace web
 {
@@ -55,7 +53,7 @@ void Window::add(const runtime::ControlDesign &row, int id)
         control = make<ComboBox>(id);
         break;
     case Kind::TextBox:
-        control = make<TextBox>(id, float(b.left), float(b.top));
+        control = make<TextBox>(id, runtime::geometryOf(b));
         break;
     case Kind::PictureBox:
         control = make<PictureBox>(id, row.font.points,
@@ -63,13 +61,11 @@ void Window::add(const runtime::ControlDesign &row, int id)
         break;
     case Kind::Rectangle:
     case Kind::Circle:
-        control = make<Shape>(id, float(b.left), float(b.top), float(b.width), float(b.height));
+        control = make<Shape>(id, runtime::geometryOf(b));
         break;
-    case Kind::Line: {
-        const runtime::Segment &s = row.segment;
-        control = make<LineControl>(id, float(s.x1), float(s.y1), float(s.x2), float(s.y2));
+    case Kind::Line:
+        control = make<LineControl>(id, runtime::endsOf(row.segment));
         break;
-    }
     case Kind::Frame:
     case Kind::Label:
     case Kind::Picture:

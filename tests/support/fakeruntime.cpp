@@ -8,7 +8,7 @@ namespace fake
 
 void CommandButton::click()
 {
-    if (!enabled_) {
+    if (!isEnabled()) {
         return;
     }
     ++clicks_;
@@ -49,18 +49,7 @@ void OptionButton::click()
 }
 
 TextBox::TextBox(const runtime::ControlDesign &design)
-    : text_(design.caption), left_(float(design.box.left)), top_(float(design.box.top))
-{
-}
-
-Shape::Shape(const runtime::Box &box)
-    : left_(float(box.left)), top_(float(box.top)), width_(float(box.width)),
-      height_(float(box.height))
-{
-}
-
-LineControl::LineControl(const runtime::Segment &segment)
-    : x1_(float(segment.x1)), y1_(float(segment.y1)), x2_(float(segment.x2)), y2_(float(segment.y2))
+    : Unshown({float(design.box.left), float(design.box.top)}), text_(design.caption)
 {
 }
 
@@ -190,10 +179,10 @@ Window::Window(const runtime::FormDesign &design)
             break;
         case Kind::Rectangle:
         case Kind::Circle:
-            control = std::make_unique<Shape>(d.box);
+            control = std::make_unique<Shape>(runtime::geometryOf(d.box));
             break;
         case Kind::Line:
-            control = std::make_unique<LineControl>(d.segment);
+            control = std::make_unique<LineControl>(runtime::endsOf(d.segment));
             break;
         case Kind::Frame:
         case Kind::Label:

@@ -21,15 +21,15 @@ namespace fake
 class CommandButton : public runtime::CommandButton
 {
 public:
-    bool isEnabled() const override { return enabled_; }
-    void setEnabled(bool enabled) override { enabled_ = enabled; }
     // By the program or by the user alike: a greyed-out button takes no click.
     void click() override;
 
     int clicks() const { return clicks_; }
 
+protected:
+    void changed(runtime::Property) override {}
+
 private:
-    bool enabled_ = true;
     int clicks_ = 0;
 };
 
@@ -72,66 +72,29 @@ public:
     std::string text;
 };
 
-class TextBox : public runtime::TextBox
+// A control whose values the face keeps: the fake has nothing to show of a change.
+template <typename Face> class Unshown : public Face
+{
+public:
+    explicit Unshown(const typename Face::Values &values) : Face(values) {}
+
+protected:
+    void changed(runtime::Property, double, const typename Face::Values &) override {}
+};
+
+using Shape = Unshown<runtime::Shape>;
+using LineControl = Unshown<runtime::LineControl>;
+
+class TextBox : public Unshown<runtime::TextBox>
 {
 public:
     explicit TextBox(const runtime::ControlDesign &design);
 
     std::string text() const override { return text_; }
     void setText(std::string_view text) override { text_ = text; }
-    float left() const override { return left_; }
-    float top() const override { return top_; }
-    void setLeft(float left) override { left_ = left; }
-    void setTop(float top) override { top_ = top; }
 
 private:
     std::string text_;
-    float left_;
-    float top_;
-};
-
-class Shape : public runtime::Shape
-{
-public:
-    explicit Shape(const runtime::Box &box);
-
-    float left() const override { return left_; }
-    float top() const override { return top_; }
-    float width() const override { return width_; }
-    float height() const override { return height_; }
-    void setLeft(float left) override { left_ = left; }
-    void setTop(float top) override { top_ = top; }
-    void setWidth(float width) override { width_ = width; }
-    bool isVisible() const override { return visible_; }
-    void setVisible(bool visible) override { visible_ = visible; }
-
-private:
-    float left_;
-    float top_;
-    float width_;
-    float height_;
-    bool visible_ = true;
-};
-
-class LineControl : public runtime::LineControl
-{
-public:
-    explicit LineControl(const runtime::Segment &segment);
-
-    float x1() const override { return x1_; }
-    float y1() const override { return y1_; }
-    float x2() const override { return x2_; }
-    float y2() const override { return y2_; }
-    void setX1(float value) override { x1_ = value; }
-    void setY1(float value) override { y1_ = value; }
-    void setX2(float value) override { x2_ = value; }
-    void setY2(float value) override { y2_ = value; }
-
-private:
-    float x1_;
-    float y1_;
-    float x2_;
-    float y2_;
 };
 
 struct Point {
