@@ -55,7 +55,7 @@ double drawStrokes(const QtControls &c, int strokes)
     QElapsedTimer timer;
     timer.start();
     for (int s = 0; s < strokes; ++s) {
-        c.option1[std::size_t(s % 12)]->click();
+        c.option1[std::size_t(s) % c.option1.size()]->click();
         float atX = x(random);
         float atY = y(random);
         gamen.onMouseDown(1, 0, atX, atY);

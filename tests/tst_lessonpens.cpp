@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -109,6 +111,18 @@ TEST(BareClick, IsNoUndoStep)
 
 INSTANTIATE_TEST_SUITE_P(Pens, Pen, testing::ValuesIn(kPenRows),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Every pen button of the layout is connected and has its pen, however many the layout has.
+TEST(PenButtons, EachOfTheLayoutHasItsPen)
+{
+    const auto rows = layout::form1Layout();
+    const auto buttons = std::count_if(rows.begin(), rows.end(), [](const auto &row) {
+        return std::string_view(row.name) == "Option1";
+    });
+    EXPECT_EQ(std::size_t(buttons), layout::pens().size());
+    FakeForm1 f;
+    EXPECT_EQ(std::size_t(buttons), f.c().option1.size());
+}
 
 // The eraser's cursor is centred on the pointer wherever it moves, pressed or not.
 TEST(EraserCursor, FollowsThePointerCentred)
