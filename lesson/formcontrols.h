@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/controlclasses.h"
 #include "runtime/controls.h"
 #include "runtime/picturebox.h"
 #include "runtime/window.h"
@@ -95,17 +96,10 @@ template <typename Kinds> struct ControlsOf {
     }
 };
 
-struct FaceKinds {
-    using Form = runtime::Form;
-    using PictureBox = runtime::PictureBox;
-    using CommandButton = runtime::CommandButton;
-    using CheckBox = runtime::CheckBox;
-    using TextBox = runtime::TextBox;
-    using ComboBox = runtime::ComboBox;
-    using OptionButton = runtime::OptionButton;
-    using Shape = runtime::Shape;
-    using LineControl = runtime::LineControl;
-};
+using FaceKinds =
+    runtime::ControlClasses<runtime::Form, runtime::PictureBox, runtime::CommandButton,
+                            runtime::CheckBox, runtime::TextBox, runtime::ComboBox,
+                            runtime::OptionButton, runtime::Shape, runtime::LineControl>;
 
 using FormControls = ControlsOf<FaceKinds>;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/formdesign.h"
 #include "web/bridge.h"
 
 #include <string>
@@ -20,6 +21,7 @@ class PageControl
 {
 public:
     explicit PageControl(int id) : id_(id) {}
+    PageControl(const runtime::ControlDesign &, int id) : id_(id) {}
     virtual ~PageControl() = default;
 
     int id() const { return id_; }

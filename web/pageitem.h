@@ -14,7 +14,7 @@ namespace web
 template <typename Face> class PageItem : public Face, public PageControl
 {
 public:
-    PageItem(int id, const typename Face::Values &values) : Face(values), PageControl(id) {}
+    PageItem(const typename Face::Values &values, int id) : Face(values), PageControl(id) {}
 
 protected:
     void changed(Property property, double value, const typename Face::Values &) override
@@ -30,7 +30,9 @@ using LineControl = PageItem<runtime::LineControl>;
 class TextBox : public PageItem<runtime::TextBox>
 {
 public:
-    using PageItem::PageItem;
+    TextBox(const runtime::ControlDesign &row, int id) : PageItem(runtime::geometryOf(row.box), id)
+    {
+    }
 
     std::string text() const override { return takeText(page_text(id())); }
     void setText(std::string_view text) override { page_setText(id(), std::string(text).c_str()); }

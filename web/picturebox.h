@@ -12,8 +12,11 @@ namespace web
 class PictureBox : public runtime::PictureBox, public PageControl
 {
 public:
-    PictureBox(int id, double fontSize, runtime::Rect whole)
-        : runtime::PictureBox(fontSize), PageControl(id), whole_(whole)
+    // The whole picture is drawn again with the pixel beyond its box, which a fractional pixel
+    // ratio may show.
+    PictureBox(const runtime::ControlDesign &row, int id)
+        : runtime::PictureBox(row.font.points),
+          PageControl(id), whole_{0, 0, int(row.box.width) + 1, int(row.box.height) + 1}
     {
     }
 

@@ -1,5 +1,7 @@
 #include "fakeruntime.h"
 
+#include "runtime/makecontrol.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -25,15 +27,16 @@ void CheckBox::click()
     }
 }
 
-OptionButton::OptionButton(Group &group, bool chosen) : group_(group), chosen_(chosen)
+void OptionButton::join(Group &group)
 {
-    group_.push_back(this);
+    group_ = &group;
+    group.push_back(this);
 }
 
 void OptionButton::setValue(bool chosen)
 {
     if (chosen) {
-        for (OptionButton *other : group_) {
+        for (OptionButton *other : *group_) {
             other->chosen_ = false;
         }
     }
@@ -50,11 +53,6 @@ void OptionButton::click()
 
 TextBox::TextBox(const runtime::ControlDesign &design)
     : Unshown({float(design.box.left), float(design.box.top)}), text_(design.caption)
-{
-}
-
-PictureBox::PictureBox(const runtime::ControlDesign &design)
-    : runtime::PictureBox(design.font.points)
 {
 }
 
@@ -147,50 +145,19 @@ std::ostream &operator<<(std::ostream &out, const Drawing &d)
 namespace
 {
 
-class PlainControl : public runtime::Control
-{
-};
+using FakeKinds = runtime::ControlClasses<Form, PictureBox, CommandButton, CheckBox, TextBox,
+                                          ComboBox, OptionButton, Shape, LineControl>;
 
 } // namespace
 
 Window::Window(const runtime::FormDesign &design)
 {
-    using runtime::Kind;
-    for (const runtime::ControlDesign &d : design.controls) {
-        std::unique_ptr<runtime::Control> control;
-        switch (d.kind) {
-        case Kind::CommandButton:
-            control = std::make_unique<CommandButton>();
-            break;
-        case Kind::CheckBox:
-            control = std::make_unique<CheckBox>();
-            break;
-        case Kind::OptionButton:
-            control = std::make_unique<OptionButton>(groups_[d.container], d.selected);
-            break;
-        case Kind::ComboBox:
-            control = std::make_unique<ComboBox>(d.caption);
-            break;
-        case Kind::TextBox:
-            control = std::make_unique<TextBox>(d);
-            break;
-        case Kind::PictureBox:
-            control = std::make_unique<PictureBox>(d);
-            break;
-        case Kind::Rectangle:
-        case Kind::Circle:
-            control = std::make_unique<Shape>(runtime::geometryOf(d.box));
-            break;
-        case Kind::Line:
-            control = std::make_unique<LineControl>(runtime::endsOf(d.segment));
-            break;
-        case Kind::Frame:
-        case Kind::Label:
-        case Kind::Picture:
-            control = std::make_unique<PlainControl>();
-            break;
+    for (const runtime::ControlDesign &row : design.controls) {
+        std::unique_ptr<runtime::Control> control = runtime::makeControl<FakeKinds>(row);
+        if (auto *option = dynamic_cast<OptionButton *>(control.get())) {
+            option->join(groups_[row.container]);
         }
-        controls_[{d.name, d.index}] = std::move(control);
+        controls_[{row.name, row.index}] = std::move(control);
     }
 }
 

@@ -21,6 +21,7 @@ namespace fake
 class CommandButton : public runtime::CommandButton
 {
 public:
+    explicit CommandButton(const runtime::ControlDesign &) {}
     // By the program or by the user alike: a greyed-out button takes no click.
     void click() override;
 
@@ -36,6 +37,7 @@ private:
 class CheckBox : public runtime::CheckBox
 {
 public:
+    explicit CheckBox(const runtime::ControlDesign &) {}
     int value() const override { return ticked_ ? 1 : 0; }
     // The user's click: the tick changes, then the handler runs.
     void click();
@@ -50,22 +52,24 @@ public:
     // The buttons of one container, of which one at most is chosen.
     using Group = std::vector<OptionButton *>;
 
-    OptionButton(Group &group, bool chosen);
+    explicit OptionButton(const runtime::ControlDesign &row) : chosen_(row.selected) {}
 
+    // Of the group of its container's buttons.
+    void join(Group &group);
     bool value() const override { return chosen_; }
     void setValue(bool chosen) override;
     // The user's click: this button is chosen, then the handler runs.
     void click();
 
 private:
-    Group &group_;
+    Group *group_ = nullptr;
     bool chosen_;
 };
 
 class ComboBox : public runtime::ComboBox
 {
 public:
-    explicit ComboBox(std::string text) : text(std::move(text)) {}
+    explicit ComboBox(const runtime::ControlDesign &row) : text(row.caption) {}
 
     std::string completedText() const override { return text; }
 
@@ -126,7 +130,7 @@ std::ostream &operator<<(std::ostream &out, const Drawing &drawing);
 class PictureBox : public runtime::PictureBox
 {
 public:
-    explicit PictureBox(const runtime::ControlDesign &design);
+    explicit PictureBox(const runtime::ControlDesign &row) : runtime::PictureBox(row.font.points) {}
 
     // Half the font size per character: enough to tell where a text was placed from its width.
     float textWidth(std::string_view text) const override { return widthOf(text, fontSize()); }
