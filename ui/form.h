@@ -26,21 +26,19 @@ public:
     Presentation &presentation() { return presentation_; }
     const Presentation &presentation() const { return presentation_; }
 
-    bool isEnded() const override { return ended_; }
-    void end() override;
     bool isFullScreen() const override { return presentation_.isActive(); }
     void enterFullScreen() override { presentation_.enter(); }
     void leaveFullScreen() override { presentation_.leave(); }
     void setAccessibleDescription(std::string_view text) override;
 
 protected:
+    void ended() override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     ItemLayer items_{*this};
     QColor backColor_;
-    bool ended_ = false;
     Presentation presentation_{*this, backColor_};
     KeyHook keys_{*this};
 };

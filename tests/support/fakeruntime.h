@@ -167,8 +167,6 @@ private:
 class Form : public runtime::Form
 {
 public:
-    void end() override { ended_ = true; }
-    bool isEnded() const override { return ended_; }
     bool isFullScreen() const override { return fullScreen_; }
     void enterFullScreen() override { fullScreen_ = true; }
     void leaveFullScreen() override { fullScreen_ = false; }
@@ -178,8 +176,10 @@ public:
     // A key pressed while the window has the keyboard; true when the program took it.
     bool press(const runtime::KeyPress &key) { return onKey ? onKey(key) : false; }
 
+protected:
+    void ended() override {}
+
 private:
-    bool ended_ = false;
     bool fullScreen_ = false;
     std::string description_;
 };
