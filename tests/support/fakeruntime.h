@@ -12,9 +12,10 @@
 #include <utility>
 #include <vector>
 
-// A window runtime that shows nothing: every control keeps what the program sets, the picture box
-// records its drawing calls in order, and a test plays the user by calling the handlers the way a
-// runtime would. Plain C++, so the lesson's tests need no toolkit and no display.
+// A window runtime that shows nothing: the face keeps what the program sets, as in every runtime,
+// the picture box records what it is given to draw, in order, and a test plays the user by calling
+// the handlers the way a runtime would. Plain C++, so the lesson's tests need no toolkit and no
+// display.
 namespace fake
 {
 
