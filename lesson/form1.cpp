@@ -32,24 +32,24 @@ Form1::Form1(runtime::Window &window, runtime::Clock &clock, runtime::EventPump 
 void Form1::connectHandlers()
 {
     const FormControls &c = controls_;
-    c.command[3]->onClick = [this] { resetAsked(); };
+    c.reset->onClick = [this] { resetAsked(); };
     c.end->onClick = [this] { end(); };
     // clang-format off
-    const std::array<std::pair<int, void (RunDriver::*)()>, 5> runButtons = {{
-        {1, &RunDriver::runAutomaticP}, {2, &RunDriver::runAutomaticPQ},
-        {4, &RunDriver::runManualP}, {5, &RunDriver::runManualPQ}, {6, &RunDriver::next}}};
-    // Check5 has no handler: it only decides whether later steps draw dots.
-    const std::array<std::pair<int, void (Toggles::*)()>, 5> toggleBoxes = {{
-        {1, &Toggles::check1}, {2, &Toggles::check2}, {3, &Toggles::check3},
-        {4, &Toggles::check4}, {6, &Toggles::check6}}};
+    const std::array<std::pair<runtime::CommandButton *, void (RunDriver::*)()>, 5> runButtons = {{
+        {c.automaticP, &RunDriver::runAutomaticP}, {c.automaticPQ, &RunDriver::runAutomaticPQ},
+        {c.manualP, &RunDriver::runManualP}, {c.manualPQ, &RunDriver::runManualPQ},
+        {c.next, &RunDriver::next}}};
+    // The dots' box has no handler: it only decides whether later steps draw dots.
+    const std::array<std::pair<runtime::CheckBox *, void (Toggles::*)()>, 5> toggleBoxes = {{
+        {c.positionLines, &Toggles::positionLines}, {c.gapSegment, &Toggles::gapSegment},
+        {c.timeCursor, &Toggles::timeCursor}, {c.timeValue, &Toggles::timeValue},
+        {c.gapValue, &Toggles::gapValue}}};
     // clang-format on
-    for (const auto &[number, handler] : runButtons) {
-        c.command[std::size_t(number)]->onClick = [this, handler = handler] { (runs_.*handler)(); };
+    for (const auto &[button, handler] : runButtons) {
+        button->onClick = [this, handler = handler] { (runs_.*handler)(); };
     }
-    for (const auto &[number, handler] : toggleBoxes) {
-        c.check[std::size_t(number)]->onClick = [this, handler = handler] {
-            (toggles_.*handler)();
-        };
+    for (const auto &[box, handler] : toggleBoxes) {
+        box->onClick = [this, handler = handler] { (toggles_.*handler)(); };
     }
     for (int index = 0; index < int(c.option1.size()); ++index) {
         c.option1[std::size_t(index)]->onClick = [this, index] { pens_.selectPen(index); };
@@ -79,7 +79,7 @@ void Form1::reset()
     c.option1[0]->setValue(true);
     pens_.selectPen(0);
     state_.penColor = 12;
-    c.command[6]->setEnabled(false);
+    c.next->setEnabled(false);
     c.shape1[0]->setTop(float(walk::kStartStep));
     c.shape1[1]->setTop(float(walk::kStartStep));
     c.shape3->setVisible(false);
@@ -184,7 +184,7 @@ std::string Form1::delayText() const
 
 void Form1::setNextEnabled(bool enabled)
 {
-    controls_.command[6]->setEnabled(enabled);
+    controls_.next->setEnabled(enabled);
 }
 
 void Form1::tell(const RunNews &news)

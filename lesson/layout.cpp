@@ -255,6 +255,15 @@ constexpr std::array kRestPlaces = {
 };
 // clang-format on
 
+// Indexed like Option1: the thin row is 0-3, 8, 9 and the thick row 4-7, 10, 11.
+// clang-format off
+constexpr std::array<Pen, 12> kPens = {{
+    {12, 3, false}, {14, 3, false}, {9, 3, false}, {15, 15, true}, // thin 赤 黄 青, thin eraser
+    {12, 6, false}, {14, 6, false}, {9, 6, false}, {15, 25, true}, // thick 赤 黄 青, thick eraser
+    {10, 3, false}, {13, 3, false}, {10, 6, false}, {13, 6, false}, // thin 緑 紫, thick 緑 紫
+}};
+// clang-format on
+
 // The row of a table by name and index; a name the table lacks is a programming error.
 template <typename Row, std::size_t size>
 const Row &row(const std::array<Row, size> &table, std::string_view name, int index)
@@ -284,6 +293,11 @@ FormDesign form1()
 std::span<const ControlDesign> form1Layout()
 {
     return kForm1;
+}
+
+std::span<const Pen> pens()
+{
+    return kPens;
 }
 
 const ControlDesign &design(std::string_view name, int index)

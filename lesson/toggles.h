@@ -13,14 +13,13 @@ public:
     {
     }
 
-    void check1();
-    void check2();
-    void check3();
-    void check4();
-    void check6();
+    void positionLines();
+    void gapSegment();
+    void timeCursor();
+    void timeValue();
+    void gapValue();
 
 private:
-    bool ticked(int check) const;
     bool hasLeft(int walker) const;
     double text1Value() const;
     void fortyMinuteCorrection();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/controls.h"
+
 #include <cstdint>
 #include <span>
 
@@ -59,6 +61,17 @@ struct Segment {
     double x2 = 0;
     double y2 = 0;
 };
+
+// Where a control built from its row stands at first.
+constexpr Geometry geometryOf(const Box &box)
+{
+    return {float(box.left), float(box.top), float(box.width), float(box.height)};
+}
+
+constexpr Ends endsOf(const Segment &segment)
+{
+    return {float(segment.x1), float(segment.y1), float(segment.x2), float(segment.y2)};
+}
 
 struct Point {
     double x = 0;

@@ -1,94 +1,103 @@
-#include "ui/drawinglist.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "runtime/drawinglist.h"
 
-#include <QtTest>
+#include <gtest/gtest.h>
 
-// The drawings a picture box keeps since its last Cls, and which of them undo and redo show.
-class TestDrawingList : public QObject
-{
-    Q_OBJECT
+#include <sstream>
+#include <string>
+#include <vector>
 
-private slots:
-    void stepsLeaveTheDrawingsShown_data();
-    void stepsLeaveTheDrawingsShown();
-    void areaOfAStrokeCoversItsLinesOnly();
-    void areaPicksTheDrawingsThatMayCoverIt();
-};
+// The drawings a picture box keeps since its last Cls, which of them undo and redo show, and
+// which pixels they may cover.
 
 namespace
 {
 
-using Drawing = ui::DrawingList::Drawing;
+using runtime::DrawingList;
+using runtime::Rect;
+using Drawing = DrawingList::Drawing;
 
 // A line named by its text, which a line does not draw.
-Drawing line(const QString &name, QPointF from = {10, 10}, QPointF to = {20, 20}, int width = 3)
+Drawing line(const std::string &name, runtime::PointF from = {10, 10},
+             runtime::PointF to = {20, 20}, int width = 3)
 {
     Drawing drawing{.from = from, .to = to, .text = name};
     drawing.pen.drawWidth = width;
+    drawing.reach = DrawingList::reachOf(drawing);
     return drawing;
 }
 
-QStringList shown(const ui::DrawingList &list, const QRegion &area = QRect(0, 0, 1000, 1000))
+std::string shown(const DrawingList &list, const DrawingList::Area &area = {{0, 0, 1000, 1000}})
 {
-    QStringList names;
-    list.forEachShownIn(area, [&](const Drawing &drawing) { names << drawing.text; });
+    std::string names;
+    list.forEachShownIn(
+        area, [&](const Drawing &drawing) { names += (names.empty() ? "" : " ") + drawing.text; });
     return names;
 }
 
-} // namespace
-
-void TestDrawingList::stepsLeaveTheDrawingsShown_data()
+bool contains(const DrawingList::Area &area, int x, int y)
 {
-    // Steps: "run:x" a drawing of the program's, "pen:x" one of the user's stroke, "press" a new
-    // stroke begins, "undo" and "redo" with whether they found a step, "cls".
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("shown");
-    const auto row = [](const char *name, const QString &steps, const QString &shown) {
-        QTest::newRow(name) << steps.split(' ') << shown.split(' ', Qt::SkipEmptyParts);
-    };
-    row("the segments of one press are one step", "press pen:a1 pen:a2 press pen:b1 undo+",
-        "a1 a2");
-    row("the program's drawings stay", "run:grid press pen:a1 run:dot undo+ undo0", "grid dot");
-    row("a run's dot inside an open stroke is not the stroke's",
-        "press pen:a1 run:dot pen:a2 undo+", "dot");
-    row("redo in the order undone", "press pen:a press pen:b undo+ undo+ redo+", "a");
-    row("nothing to undo", "run:grid undo0 redo0", "grid");
-    row("undo ends the open stroke", "press pen:a1 undo+ pen:a2 redo0", "a2");
-    row("a press that draws nothing keeps the redo", "press pen:a undo+ press redo+", "a");
-    row("a new stroke drops what was undone", "press pen:a press pen:b undo+ press pen:c redo0",
-        "a c");
-    row("cls forgets the steps", "press pen:a undo+ cls undo0 redo0", "");
-    row("after cls in an open stroke the rest is a stroke of its own",
-        "press pen:a1 cls pen:a2 run:grid undo+ undo0", "grid");
+    return DrawingList::touches(area, {x, y, 1, 1});
 }
 
-void TestDrawingList::stepsLeaveTheDrawingsShown()
+struct StepsRow {
+    const char *name;
+    // "run:x" a drawing of the program's, "pen:x" one of the user's stroke, "press" a new stroke
+    // begins, "undo" and "redo" with whether they found a step (+ or 0), "cls".
+    const char *steps;
+    const char *shown;
+};
+
+const std::vector<StepsRow> kStepsRows = {
+    {"SegmentsOfOnePressAreOneStep", "press pen:a1 pen:a2 press pen:b1 undo+", "a1 a2"},
+    {"TheProgramsDrawingsStay", "run:grid press pen:a1 run:dot undo+ undo0", "grid dot"},
+    {"ARunsDotInsideAnOpenStrokeIsNotTheStrokes", "press pen:a1 run:dot pen:a2 undo+", "dot"},
+    {"RedoInTheOrderUndone", "press pen:a press pen:b undo+ undo+ redo+", "a"},
+    {"NothingToUndo", "run:grid undo0 redo0", "grid"},
+    {"UndoEndsTheOpenStroke", "press pen:a1 undo+ pen:a2 redo0", "a2"},
+    {"APressThatDrawsNothingKeepsTheRedo", "press pen:a undo+ press redo+", "a"},
+    // A bare click (a press with no move) is no step: the undo after it takes the stroke before.
+    {"APressThatDrawsNothingIsNoStep", "press pen:a press pen:b press undo+", "a"},
+    {"ANewStrokeDropsWhatWasUndone", "press pen:a press pen:b undo+ press pen:c redo0", "a c"},
+    {"ClsForgetsTheSteps", "press pen:a undo+ cls undo0 redo0", ""},
+    {"AfterClsInAnOpenStrokeTheRestIsAStrokeOfItsOwn",
+     "press pen:a1 cls pen:a2 run:grid undo+ undo0", "grid"},
+};
+
+class Steps : public testing::TestWithParam<StepsRow>
 {
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, shown);
-    ui::DrawingList list;
-    for (const QString &step : steps) {
-        if (step.startsWith("run:")) {
-            list.add(line(step.mid(4)));
-        } else if (step.startsWith("pen:")) {
-            list.addToStroke(line(step.mid(4)));
+};
+
+TEST_P(Steps, LeaveTheDrawingsShown)
+{
+    DrawingList list;
+    std::istringstream steps(GetParam().steps);
+    for (std::string step; steps >> step;) {
+        if (step.starts_with("run:")) {
+            list.add(line(step.substr(4)));
+        } else if (step.starts_with("pen:")) {
+            list.addToStroke(line(step.substr(4)));
         } else if (step == "press") {
             list.beginStroke();
         } else if (step == "cls") {
             list.clear();
-        } else if (step.startsWith("undo")) {
-            QCOMPARE(list.undo() != 0, step.endsWith('+'));
-        } else if (step.startsWith("redo")) {
-            QCOMPARE(list.redo() != 0, step.endsWith('+'));
+        } else if (step.starts_with("undo")) {
+            EXPECT_EQ(list.undo() != 0, step.ends_with('+')) << step;
+        } else if (step.starts_with("redo")) {
+            EXPECT_EQ(list.redo() != 0, step.ends_with('+')) << step;
         } else {
-            QFAIL(qPrintable("unknown step " + step));
+            FAIL() << "unknown step " << step;
         }
     }
-    QCOMPARE(::shown(list), shown);
+    EXPECT_EQ(shown(list), GetParam().shown);
 }
 
-void TestDrawingList::areaOfAStrokeCoversItsLinesOnly()
+INSTANTIATE_TEST_SUITE_P(DrawingList, Steps, testing::ValuesIn(kStepsRows),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Area, OfAStrokeCoversItsLinesOnly)
 {
-    ui::DrawingList list;
+    DrawingList list;
     list.add(line("grid", {0, 300}, {700, 300}, 2));
     list.beginStroke();
     list.addToStroke(line("a1", {100, 100}, {200, 100}, 25));
@@ -97,29 +106,66 @@ void TestDrawingList::areaOfAStrokeCoversItsLinesOnly()
     list.addToStroke(line("b", {400, 400}, {500, 450}, 3));
     const int b = list.undo();
     const int a = list.undo();
-    const QRegion area = list.area(a);
+    const DrawingList::Area area = list.area(a);
     // Half the width around each segment, and round ends, are inside.
-    for (QPoint inside : {QPoint(100, 100), QPoint(88, 100), QPoint(200, 212), QPoint(212, 150)}) {
-        QVERIFY(area.contains(inside));
+    for (const auto &[x, y] :
+         std::vector<std::pair<int, int>>{{100, 100}, {88, 100}, {200, 212}, {212, 150}}) {
+        EXPECT_TRUE(contains(area, x, y)) << x << ", " << y;
     }
-    for (QPoint outside : {QPoint(150, 150), QPoint(450, 425), QPoint(350, 300)}) {
-        QVERIFY(!area.contains(outside));
+    for (const auto &[x, y] :
+         std::vector<std::pair<int, int>>{{150, 150}, {450, 425}, {350, 300}}) {
+        EXPECT_FALSE(contains(area, x, y)) << x << ", " << y;
     }
-    QVERIFY(list.area(b).contains(QPoint(450, 425)));
+    EXPECT_TRUE(contains(list.area(b), 450, 425));
 }
 
-void TestDrawingList::areaPicksTheDrawingsThatMayCoverIt()
+TEST(Area, PicksTheDrawingsThatMayCoverIt)
 {
-    ui::DrawingList list;
+    DrawingList list;
     list.add(line("left", {10, 10}, {50, 10}));
     list.add(line("right", {300, 10}, {350, 10}));
     list.add(line("long", {10, 100}, {350, 100}));
-    QCOMPARE(shown(list, QRect(40, 5, 10, 10)), QStringList({"left"}));
-    QCOMPARE(shown(list, QRect(200, 90, 10, 10)), QStringList({"long"}));
+    EXPECT_EQ(shown(list, {{40, 5, 10, 10}}), "left");
+    EXPECT_EQ(shown(list, {{200, 90, 10, 10}}), "long");
     // Just beyond the end of a line, where its round end may still reach.
-    QCOMPARE(shown(list, QRect(352, 9, 2, 2)), QStringList({"right"}));
-    QCOMPARE(shown(list, QRect(200, 40, 10, 10)), QStringList());
+    EXPECT_EQ(shown(list, {{352, 9, 2, 2}}), "right");
+    EXPECT_EQ(shown(list, {{200, 40, 10, 10}}), "");
+    // Any part of an area counts.
+    EXPECT_EQ(shown(list, {{200, 40, 10, 10}, {40, 5, 10, 10}}), "left");
 }
 
-QTEST_APPLESS_MAIN(TestDrawingList)
-#include "tst_drawinglist.moc"
+struct ReachRow {
+    const char *name;
+    Drawing drawing;
+    Rect reach;
+};
+
+Drawing circle(runtime::PointF centre, float radius, int width)
+{
+    Drawing drawing{.kind = Drawing::Kind::Circle, .from = centre, .radius = radius};
+    drawing.pen.drawWidth = width;
+    return drawing;
+}
+
+// Half the draw width and two pixels more on every side, out to whole pixels.
+const std::vector<ReachRow> kReachRows = {
+    {"LineOnWholePixels", line("", {10, 20}, {30, 20}, 2), {7, 17, 26, 6}},
+    {"LineBackwards", line("", {30, 40}, {10, 20}, 2), {7, 17, 26, 26}},
+    {"LineOnFractions", line("", {10.25, 20.5}, {30.75, 20.5}, 3), {6, 17, 29, 7}},
+    {"CircleOnWholePixels", circle({100, 100}, 4, 1), {93, 93, 14, 14}},
+    {"CircleOnFractions", circle({100.5, 99.25}, 3.5f, 2), {94, 92, 13, 14}},
+};
+
+class Reach : public testing::TestWithParam<ReachRow>
+{
+};
+
+TEST_P(Reach, CoversTheDrawingOutToWholePixels)
+{
+    EXPECT_EQ(DrawingList::reachOf(GetParam().drawing), GetParam().reach);
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawingList, Reach, testing::ValuesIn(kReachRows),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -41,7 +41,7 @@ namespace
 struct KeyForm {
     ui::Form form{"keys", QSize(400, 300), Qt::white};
     ui::CommandButton *button = new ui::CommandButton(&form, "OK", Qt::lightGray);
-    ui::TextBox *text = new ui::TextBox(&form, "12", Qt::AlignRight);
+    ui::TextBox *text = new ui::TextBox(&form, "12", Qt::AlignRight, QRect(10, 50, 80, 30));
     ui::ComboBox *combo = new ui::ComboBox(&form, "20", {"01", "05", "20"});
     std::vector<runtime::KeyPress> seen;
     bool takes = false;
@@ -49,7 +49,6 @@ struct KeyForm {
     KeyForm()
     {
         button->setGeometry(10, 10, 80, 30);
-        text->place(QRectF(10, 50, 80, 30));
         combo->setGeometry(10, 90, 60, 24);
         form.onKey = [this](const runtime::KeyPress &press) {
             seen.push_back(press);

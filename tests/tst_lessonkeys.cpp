@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@
 namespace
 {
 
-using fake::Drawing;
 using runtime::Key;
 using runtime::KeyPress;
 
@@ -46,13 +46,15 @@ struct KeyRow {
     Effect effect;
 };
 
-int count(const fake::PictureBox &g, Drawing::Op op)
+// Two strokes drawn and the second undone, so that there is one to undo and one to redo.
+void drawTwoStrokesAndUndoOne(fake::PictureBox &g)
 {
-    int n = 0;
-    for (const Drawing &d : g.drawings()) {
-        n += d.op == op ? 1 : 0;
+    for (float y : {100.0f, 200.0f}) {
+        g.press(runtime::PictureBox::Left, 100, y);
+        g.move(runtime::PictureBox::Left, 150, y);
+        g.release(runtime::PictureBox::Left, 150, y);
     }
-    return n;
+    ASSERT_TRUE(g.undoStroke());
 }
 
 class Keys : public testing::TestWithParam<KeyRow>
@@ -67,10 +69,12 @@ TEST_P(Keys, EachKeyActsInItsScopeOnly)
         f.formWindow().enterFullScreen();
     }
     f.next().setEnabled(row.before.nextEnabled);
+    drawTwoStrokesAndUndoOne(f.gamen());
+    const int shown = int(f.gamen().drawingList().strokesShown());
     EXPECT_EQ(f.formWindow().press(row.press), row.taken);
-    const Effect effect{f.formWindow().isFullScreen(), f.gamen().copies(),
-                        count(f.gamen(), Drawing::Op::UndoStroke),
-                        count(f.gamen(), Drawing::Op::RedoStroke), f.next().clicks()};
+    const int change = int(f.gamen().drawingList().strokesShown()) - shown;
+    const Effect effect{f.formWindow().isFullScreen(), f.gamen().copies(), std::max(-change, 0),
+                        std::max(change, 0), f.next().clicks()};
     EXPECT_EQ(effect, row.effect);
 }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,23 +75,54 @@ TEST_P(Pen, AStrokeDrawsEachMoveFromTheLastPoint)
     g.move(0, 130, 130);
     const std::vector<Drawing> drawn(g.drawings().begin() + std::ptrdiff_t(before),
                                      g.drawings().end());
-    std::vector<Drawing> expected(3);
-    expected[0].op = Drawing::Op::BeginStroke;
-    for (std::size_t i = 1; i <= 2; ++i) {
-        expected[i].op = Drawing::Op::StrokeLine;
-        expected[i].colour = runtime::qbColor(row.colour);
-        expected[i].drawWidth = row.width;
+    std::vector<Drawing> expected(2);
+    for (Drawing &line : expected) {
+        line.op = Drawing::Op::StrokeLine;
+        line.colour = runtime::qbColor(row.colour);
+        line.drawWidth = row.width;
     }
-    expected[1].from = {100, 100};
-    expected[1].to = {110, 105};
-    expected[2].from = {110, 105};
-    expected[2].to = {120.5, 115};
+    expected[0].from = {100, 100};
+    expected[0].to = {110, 105};
+    expected[1].from = {110, 105};
+    expected[1].to = {120.5, 115};
     EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(g.drawingList().strokesShown(), 1u);
     EXPECT_FALSE(f.state().penDown);
+}
+
+// A press and release with no move between draws nothing and is no step of its own: Ctrl+Z after
+// it undoes the stroke before it, as on the desktop and in the page, whose picture boxes keep
+// their strokes by the same rule.
+TEST(BareClick, IsNoUndoStep)
+{
+    FakeForm1 f;
+    fake::PictureBox &g = f.gamen();
+    g.press(PictureBox::Left, 100, 100);
+    g.move(PictureBox::Left, 150, 120);
+    g.release(PictureBox::Left, 150, 120);
+    g.press(PictureBox::Left, 300, 300);
+    g.release(PictureBox::Left, 300, 300);
+    EXPECT_EQ(g.drawingList().strokesShown(), 1u);
+    EXPECT_TRUE(f.formWindow().press({.key = runtime::Key::Z, .ctrl = true}));
+    EXPECT_EQ(g.drawingList().strokesShown(), 0u);
+    EXPECT_EQ(g.drawings().back().op, Drawing::Op::Redraw);
+    EXPECT_FALSE(g.undoStroke());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pens, Pen, testing::ValuesIn(kPenRows),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Every pen button of the layout is connected and has its pen, however many the layout has.
+TEST(PenButtons, EachOfTheLayoutHasItsPen)
+{
+    const auto rows = layout::form1Layout();
+    const auto buttons = std::count_if(rows.begin(), rows.end(), [](const auto &row) {
+        return std::string_view(row.name) == "Option1";
+    });
+    EXPECT_EQ(std::size_t(buttons), layout::pens().size());
+    FakeForm1 f;
+    EXPECT_EQ(std::size_t(buttons), f.c().option1.size());
+}
 
 // The eraser's cursor is centred on the pointer wherever it moves, pressed or not.
 TEST(EraserCursor, FollowsThePointerCentred)
@@ -122,10 +155,12 @@ TEST(RightPress, ClearsAndResets)
     EXPECT_TRUE(f.option(0).value());
     EXPECT_FALSE(f.option(7).value());
     EXPECT_FALSE(f.c().shape3->isVisible());
-    EXPECT_FALSE(g.undoStroke());
+    EXPECT_EQ(g.drawingList().strokesShown(), 0u);
     // A right press begins no stroke.
+    const std::size_t reset = g.drawings().size();
     g.move(PictureBox::Right, 310, 210);
-    EXPECT_EQ(g.drawings().back().op, Drawing::Op::UndoStroke);
+    EXPECT_EQ(g.drawings().size(), reset);
+    EXPECT_FALSE(g.undoStroke());
 }
 
 } // namespace

@@ -88,7 +88,7 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
 }
 
 // One step of a user: a stroke by its name, the run of P with its dots, a reset, a right press on
-// gamen, or one of the keys.
+// gamen, a left press and release there without a move, or one of the keys.
 void perform(FormFixture &f, const QString &step)
 {
     if (kStrokes.contains(step)) {
@@ -105,6 +105,9 @@ void perform(FormFixture &f, const QString &step)
     } else if (step == "right press") {
         QTest::mouseClick(f.form->window().windowHandle(), Qt::RightButton, {},
                           inWindow(QPoint(500, 400)));
+    } else if (step == "bare click") {
+        QTest::mouseClick(f.form->window().windowHandle(), Qt::LeftButton, {},
+                          inWindow(QPoint(500, 420)));
     } else if (step == "Ctrl+Z") {
         press(Qt::Key_Z);
     } else if (step == "Ctrl+Y") {
@@ -141,6 +144,8 @@ void TestUndo::sequenceLeavesThePictureOfWhatRemains_data()
     row("undo stops at 初期画面", {"red", "初期画面", "blue", "Ctrl+Z", "Ctrl+Z"}, {});
     row("nothing to redo after 初期画面", {"red", "Ctrl+Z", "初期画面", "Ctrl+Y"}, {});
     row("undo stops at a right press", {"red", "right press", "Ctrl+Z"}, {});
+    // A press that draws nothing is no step: the undo after it takes the stroke before it.
+    row("a bare click is no step", {"red", "blue", "bare click", "Ctrl+Z"}, {"red"});
 }
 
 void TestUndo::sequenceLeavesThePictureOfWhatRemains()

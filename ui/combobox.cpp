@@ -1,5 +1,7 @@
 #include "combobox.h"
 
+#include "runtime/halfwidth.h"
+
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QValidator>
@@ -18,18 +20,7 @@ public:
 
     State validate(QString &input, int &) const override
     {
-        for (QChar &c : input) {
-            const char16_t code = c.unicode();
-            if (code >= u'０' && code <= u'９') {
-                c = QChar(u'0' + (code - u'０'));
-            } else if (code == u'．') {
-                c = u'.';
-            } else if (code == u'－') {
-                c = u'-';
-            } else if (code == u'　') {
-                c = u' ';
-            }
-        }
+        input = QString::fromStdString(runtime::halfWidthNumbers(input.toStdString()));
         return Acceptable;
     }
 };

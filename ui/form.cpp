@@ -14,12 +14,8 @@ Form::Form(const QString &caption, QSize clientSize, QColor backColor) : backCol
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Form::end()
+void Form::ended()
 {
-    if (ended_) {
-        return;
-    }
-    ended_ = true;
     // Input already queued behind the ending (a second click, a key) must not run a handler.
     setEnabled(false);
     close();

@@ -26,8 +26,6 @@ public:
     Presentation &presentation() { return presentation_; }
     const Presentation &presentation() const { return presentation_; }
 
-    bool isEnded() const override { return ended_; }
-    void end() override;
     bool isFullScreen() const override { return presentation_.isActive(); }
     void enterFullScreen() override { presentation_.enter(); }
     void leaveFullScreen() override { presentation_.leave(); }
@@ -37,6 +35,7 @@ public:
     void announce(std::string_view text) override;
 
 protected:
+    void ended() override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -47,7 +46,6 @@ private:
     QString news_;
     ItemLayer items_{*this};
     QColor backColor_;
-    bool ended_ = false;
     Presentation presentation_{*this, backColor_};
     KeyHook keys_{*this};
 };

@@ -46,10 +46,11 @@ protected:
         apply();
         repaint(before);
     }
+    // After a change: repaints where the item was and where it is now.
+    void repaint(const QRectF &before) const;
 
 private:
     friend class ItemLayer;
-    void repaint(const QRectF &before) const;
 
     ItemLayer &layer_;
     QString name_;

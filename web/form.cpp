@@ -5,14 +5,6 @@
 namespace web
 {
 
-void Form::end()
-{
-    if (!ended_) {
-        ended_ = true;
-        page_end();
-    }
-}
-
 void Form::setAccessibleDescription(std::string_view text)
 {
     page_setDescription(std::string(text).c_str());

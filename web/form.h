@@ -11,8 +11,6 @@ namespace web
 class Form : public runtime::Form
 {
 public:
-    void end() override;
-    bool isEnded() const override { return ended_; }
     bool isFullScreen() const override { return page_isFullScreen() != 0; }
     void enterFullScreen() override { page_enterFullScreen(); }
     void leaveFullScreen() override { page_leaveFullScreen(); }
@@ -21,8 +19,8 @@ public:
 
     void handle(const PageEvent &event);
 
-private:
-    bool ended_ = false;
+protected:
+    void ended() override { page_end(); }
 };
 
 } // namespace web

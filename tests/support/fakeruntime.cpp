@@ -1,5 +1,7 @@
 #include "fakeruntime.h"
 
+#include "runtime/makecontrol.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -8,7 +10,7 @@ namespace fake
 
 void CommandButton::click()
 {
-    if (!enabled_) {
+    if (!isEnabled()) {
         return;
     }
     ++clicks_;
@@ -25,15 +27,16 @@ void CheckBox::click()
     }
 }
 
-OptionButton::OptionButton(Group &group, bool chosen) : group_(group), chosen_(chosen)
+void OptionButton::join(Group &group)
 {
-    group_.push_back(this);
+    group_ = &group;
+    group.push_back(this);
 }
 
 void OptionButton::setValue(bool chosen)
 {
     if (chosen) {
-        for (OptionButton *other : group_) {
+        for (OptionButton *other : *group_) {
             other->chosen_ = false;
         }
     }
@@ -49,72 +52,46 @@ void OptionButton::click()
 }
 
 TextBox::TextBox(const runtime::ControlDesign &design)
-    : text_(design.caption), left_(float(design.box.left)), top_(float(design.box.top))
+    : Unshown({float(design.box.left), float(design.box.top)}), text_(design.caption)
 {
 }
 
-Shape::Shape(const runtime::Box &box)
-    : left_(float(box.left)), top_(float(box.top)), width_(float(box.width)),
-      height_(float(box.height))
+void PictureBox::draw(const runtime::DrawingList::Drawing &drawing)
 {
+    using Kind = runtime::DrawingList::Drawing::Kind;
+    using Op = fake::Drawing::Op;
+    const runtime::DrawingList::Pen &pen = drawing.pen;
+    fake::Drawing &d = drawings_.emplace_back();
+    switch (drawing.kind) {
+    case Kind::Line:
+        d.op = drawing.stroke == 0 ? Op::Line : Op::StrokeLine;
+        d.from = {drawing.from.x, drawing.from.y};
+        d.to = {drawing.to.x, drawing.to.y};
+        d.colour = drawing.colour;
+        d.drawWidth = pen.drawWidth;
+        break;
+    case Kind::Circle:
+        d.op = Op::Circle;
+        d.from = {drawing.from.x, drawing.from.y};
+        d.radius = drawing.radius;
+        d.drawWidth = pen.drawWidth;
+        d.fillStyle = pen.fillStyle;
+        break;
+    case Kind::Print:
+        d.op = Op::Print;
+        d.from = {pen.currentX, pen.currentY};
+        d.text = drawing.text;
+        d.fontSize = pen.fontSize;
+        break;
+    }
 }
 
-LineControl::LineControl(const runtime::Segment &segment)
-    : x1_(float(segment.x1)), y1_(float(segment.y1)), x2_(float(segment.x2)), y2_(float(segment.y2))
+PictureBox::TextExtent PictureBox::measure(const runtime::DrawingList::Drawing &text) const
 {
-}
-
-PictureBox::PictureBox(const runtime::ControlDesign &design) : fontSize_(design.font.points) {}
-
-Drawing &PictureBox::record(Drawing::Op op, Point from, Point to)
-{
-    Drawing &d = drawings_.emplace_back();
-    d.op = op;
-    d.from = from;
-    d.to = to;
-    return d;
-}
-
-namespace
-{
-
-Point point(runtime::PointF p)
-{
-    return {p.x, p.y};
-}
-
-} // namespace
-
-void PictureBox::cls()
-{
-    record(Drawing::Op::Cls);
-    strokes_ = 0;
-    undone_ = 0;
-}
-
-void PictureBox::line(runtime::PointF from, runtime::PointF to, runtime::Colour colour)
-{
-    Drawing &d = record(Drawing::Op::Line, point(from), point(to));
-    d.colour = colour;
-    d.drawWidth = drawWidth_;
-}
-
-void PictureBox::circle(runtime::PointF centre, float radius)
-{
-    Drawing &d = record(Drawing::Op::Circle, point(centre));
-    d.radius = radius;
-    d.drawWidth = drawWidth_;
-    d.fillStyle = fillStyle_;
-}
-
-void PictureBox::print(std::string_view text)
-{
-    Drawing &d = record(Drawing::Op::Print, {currentX_, currentY_});
-    d.text = text;
-    d.fontSize = fontSize_;
-    // The next line: the fake's line is as high as the font's size.
-    currentX_ = 0;
-    currentY_ += float(fontSize_);
+    const runtime::DrawingList::Pen &pen = text.pen;
+    return {runtime::Rect::covering(pen.currentX, pen.currentY, widthOf(text.text, pen.fontSize),
+                                    pen.fontSize),
+            float(pen.fontSize)};
 }
 
 float PictureBox::widthOf(std::string_view text, double points)
@@ -126,46 +103,11 @@ float PictureBox::widthOf(std::string_view text, double points)
     return float(characters) * float(points) / 2;
 }
 
-void PictureBox::beginStroke()
+std::vector<fake::Drawing> PictureBox::sinceCls() const
 {
-    record(Drawing::Op::BeginStroke);
-    // A new stroke drops the ones undone, as in any editor.
-    strokes_ -= undone_;
-    undone_ = 0;
-    ++strokes_;
-}
-
-void PictureBox::strokeLine(runtime::PointF from, runtime::PointF to, runtime::Colour colour)
-{
-    Drawing &d = record(Drawing::Op::StrokeLine, point(from), point(to));
-    d.colour = colour;
-    d.drawWidth = drawWidth_;
-}
-
-bool PictureBox::undoStroke()
-{
-    record(Drawing::Op::UndoStroke);
-    if (undone_ == strokes_) {
-        return false;
-    }
-    ++undone_;
-    return true;
-}
-
-bool PictureBox::redoStroke()
-{
-    record(Drawing::Op::RedoStroke);
-    if (undone_ == 0) {
-        return false;
-    }
-    --undone_;
-    return true;
-}
-
-std::vector<Drawing> PictureBox::sinceCls() const
-{
-    const auto last = std::find_if(drawings_.rbegin(), drawings_.rend(),
-                                   [](const Drawing &d) { return d.op == Drawing::Op::Cls; });
+    const auto last =
+        std::find_if(drawings_.rbegin(), drawings_.rend(),
+                     [](const fake::Drawing &d) { return d.op == fake::Drawing::Op::Cls; });
     return {last == drawings_.rend() ? drawings_.begin() : std::prev(last.base()), drawings_.end()};
 }
 
@@ -192,8 +134,8 @@ void PictureBox::release(int button, float x, float y)
 
 std::ostream &operator<<(std::ostream &out, const Drawing &d)
 {
-    static constexpr const char *names[] = {
-        "Cls", "Line", "Circle", "Print", "BeginStroke", "StrokeLine", "UndoStroke", "RedoStroke"};
+    static constexpr const char *names[] = {"Cls",   "Line",       "Circle",
+                                            "Print", "StrokeLine", "Redraw"};
     return out << names[int(d.op)] << " (" << d.from.x << ", " << d.from.y << ") (" << d.to.x
                << ", " << d.to.y << ") rgb " << int(d.colour.red) << ' ' << int(d.colour.green)
                << ' ' << int(d.colour.blue) << " radius " << d.radius << " \"" << d.text
@@ -203,50 +145,19 @@ std::ostream &operator<<(std::ostream &out, const Drawing &d)
 namespace
 {
 
-class PlainControl : public runtime::Control
-{
-};
+using FakeKinds = runtime::ControlClasses<Form, PictureBox, CommandButton, CheckBox, TextBox,
+                                          ComboBox, OptionButton, Shape, LineControl>;
 
 } // namespace
 
 Window::Window(const runtime::FormDesign &design)
 {
-    using runtime::Kind;
-    for (const runtime::ControlDesign &d : design.controls) {
-        std::unique_ptr<runtime::Control> control;
-        switch (d.kind) {
-        case Kind::CommandButton:
-            control = std::make_unique<CommandButton>();
-            break;
-        case Kind::CheckBox:
-            control = std::make_unique<CheckBox>();
-            break;
-        case Kind::OptionButton:
-            control = std::make_unique<OptionButton>(groups_[d.container], d.selected);
-            break;
-        case Kind::ComboBox:
-            control = std::make_unique<ComboBox>(d.caption);
-            break;
-        case Kind::TextBox:
-            control = std::make_unique<TextBox>(d);
-            break;
-        case Kind::PictureBox:
-            control = std::make_unique<PictureBox>(d);
-            break;
-        case Kind::Rectangle:
-        case Kind::Circle:
-            control = std::make_unique<Shape>(d.box);
-            break;
-        case Kind::Line:
-            control = std::make_unique<LineControl>(d.segment);
-            break;
-        case Kind::Frame:
-        case Kind::Label:
-        case Kind::Picture:
-            control = std::make_unique<PlainControl>();
-            break;
+    for (const runtime::ControlDesign &row : design.controls) {
+        std::unique_ptr<runtime::Control> control = runtime::makeControl<FakeKinds>(row);
+        if (auto *option = dynamic_cast<OptionButton *>(control.get())) {
+            option->join(groups_[row.container]);
         }
-        controls_[{d.name, d.index}] = std::move(control);
+        controls_[{row.name, row.index}] = std::move(control);
     }
 }
 

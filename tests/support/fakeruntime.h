@@ -2,6 +2,7 @@
 
 #include "runtime/controls.h"
 #include "runtime/formdesign.h"
+#include "runtime/picturebox.h"
 #include "runtime/window.h"
 
 #include <map>
@@ -11,30 +12,33 @@
 #include <utility>
 #include <vector>
 
-// A window runtime that shows nothing: every control keeps what the program sets, the picture box
-// records its drawing calls in order, and a test plays the user by calling the handlers the way a
-// runtime would. Plain C++, so the lesson's tests need no toolkit and no display.
+// A window runtime that shows nothing: the face keeps what the program sets, as in every runtime,
+// the picture box records what it is given to draw, in order, and a test plays the user by calling
+// the handlers the way a runtime would. Plain C++, so the lesson's tests need no toolkit and no
+// display.
 namespace fake
 {
 
 class CommandButton : public runtime::CommandButton
 {
 public:
-    bool isEnabled() const override { return enabled_; }
-    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    explicit CommandButton(const runtime::ControlDesign &) {}
     // By the program or by the user alike: a greyed-out button takes no click.
     void click() override;
 
     int clicks() const { return clicks_; }
 
+protected:
+    void changed(runtime::Property) override {}
+
 private:
-    bool enabled_ = true;
     int clicks_ = 0;
 };
 
 class CheckBox : public runtime::CheckBox
 {
 public:
+    explicit CheckBox(const runtime::ControlDesign &) {}
     int value() const override { return ticked_ ? 1 : 0; }
     // The user's click: the tick changes, then the handler runs.
     void click();
@@ -49,88 +53,53 @@ public:
     // The buttons of one container, of which one at most is chosen.
     using Group = std::vector<OptionButton *>;
 
-    OptionButton(Group &group, bool chosen);
+    explicit OptionButton(const runtime::ControlDesign &row) : chosen_(row.selected) {}
 
+    // Of the group of its container's buttons.
+    void join(Group &group);
     bool value() const override { return chosen_; }
     void setValue(bool chosen) override;
     // The user's click: this button is chosen, then the handler runs.
     void click();
 
 private:
-    Group &group_;
+    Group *group_ = nullptr;
     bool chosen_;
 };
 
 class ComboBox : public runtime::ComboBox
 {
 public:
-    explicit ComboBox(std::string text) : text(std::move(text)) {}
+    explicit ComboBox(const runtime::ControlDesign &row) : text(row.caption) {}
 
     std::string completedText() const override { return text; }
 
     std::string text;
 };
 
-class TextBox : public runtime::TextBox
+// A control whose values the face keeps: the fake has nothing to show of a change.
+template <typename Face> class Unshown : public Face
+{
+public:
+    explicit Unshown(const typename Face::Values &values) : Face(values) {}
+
+protected:
+    void changed(runtime::Property, double, const typename Face::Values &) override {}
+};
+
+using Shape = Unshown<runtime::Shape>;
+using LineControl = Unshown<runtime::LineControl>;
+
+class TextBox : public Unshown<runtime::TextBox>
 {
 public:
     explicit TextBox(const runtime::ControlDesign &design);
 
     std::string text() const override { return text_; }
     void setText(std::string_view text) override { text_ = text; }
-    float left() const override { return left_; }
-    float top() const override { return top_; }
-    void setLeft(float left) override { left_ = left; }
-    void setTop(float top) override { top_ = top; }
 
 private:
     std::string text_;
-    float left_;
-    float top_;
-};
-
-class Shape : public runtime::Shape
-{
-public:
-    explicit Shape(const runtime::Box &box);
-
-    float left() const override { return left_; }
-    float top() const override { return top_; }
-    float width() const override { return width_; }
-    float height() const override { return height_; }
-    void setLeft(float left) override { left_ = left; }
-    void setTop(float top) override { top_ = top; }
-    void setWidth(float width) override { width_ = width; }
-    bool isVisible() const override { return visible_; }
-    void setVisible(bool visible) override { visible_ = visible; }
-
-private:
-    float left_;
-    float top_;
-    float width_;
-    float height_;
-    bool visible_ = true;
-};
-
-class LineControl : public runtime::LineControl
-{
-public:
-    explicit LineControl(const runtime::Segment &segment);
-
-    float x1() const override { return x1_; }
-    float y1() const override { return y1_; }
-    float x2() const override { return x2_; }
-    float y2() const override { return y2_; }
-    void setX1(float value) override { x1_ = value; }
-    void setY1(float value) override { y1_ = value; }
-    void setX2(float value) override { x2_ = value; }
-    void setY2(float value) override { y2_ = value; }
-
-private:
-    float x1_;
-    float y1_;
-    float x2_;
-    float y2_;
 };
 
 struct Point {
@@ -139,10 +108,11 @@ struct Point {
     bool operator==(const Point &) const = default;
 };
 
-// One call that drew into the picture box or acted on its strokes, with the pen state it used:
-// the draw width for lines and circles, the fill style for circles, the font size for texts.
+// What the picture box put on its picture, in order, with the pen state it used: the draw width
+// for lines and circles, the fill style for circles, the font size for texts. A line of the
+// user's stroke is a StrokeLine; a stroke undone or redone is drawn again as a Redraw.
 struct Drawing {
-    enum class Op { Cls, Line, Circle, Print, BeginStroke, StrokeLine, UndoStroke, RedoStroke };
+    enum class Op { Cls, Line, Circle, Print, StrokeLine, Redraw };
 
     Op op = Op::Cls;
     Point from{}; // a line's start, a circle's centre, a text's top-left corner
@@ -161,40 +131,20 @@ std::ostream &operator<<(std::ostream &out, const Drawing &drawing);
 class PictureBox : public runtime::PictureBox
 {
 public:
-    explicit PictureBox(const runtime::ControlDesign &design);
+    explicit PictureBox(const runtime::ControlDesign &row) : runtime::PictureBox(row.font.points) {}
 
-    int drawWidth() const override { return drawWidth_; }
-    void setDrawWidth(int width) override { drawWidth_ = width; }
-    int fillStyle() const override { return fillStyle_; }
-    void setFillStyle(int style) override { fillStyle_ = style; }
-    double fontSize() const override { return fontSize_; }
-    void setFontSize(double points) override { fontSize_ = points; }
-    float currentX() const override { return currentX_; }
-    float currentY() const override { return currentY_; }
-    void setCurrentX(float x) override { currentX_ = x; }
-    void setCurrentY(float y) override { currentY_ = y; }
-
-    void cls() override;
-    void line(runtime::PointF from, runtime::PointF to, runtime::Colour colour) override;
-    void circle(runtime::PointF centre, float radius) override;
-    void print(std::string_view text) override;
     // Half the font size per character: enough to tell where a text was placed from its width.
-    float textWidth(std::string_view text) const override { return widthOf(text, fontSize_); }
+    float textWidth(std::string_view text) const override { return widthOf(text, fontSize()); }
     static float widthOf(std::string_view text, double points);
     // The ink ends a pixel short of the width.
     float textInkRight(std::string_view text) const override { return textWidth(text) - 1; }
-
-    void beginStroke() override;
-    void strokeLine(runtime::PointF from, runtime::PointF to, runtime::Colour colour) override;
-    bool undoStroke() override;
-    bool redoStroke() override;
     void copyPicture() override { ++copies_; }
     void setFocus() override { focused_ = true; }
 
-    // Every call since the box was made, Cls included.
-    const std::vector<Drawing> &drawings() const { return drawings_; }
-    // The calls since the last Cls, the Cls itself first.
-    std::vector<Drawing> sinceCls() const;
+    // Everything put on the picture since the box was made, Cls included.
+    const std::vector<fake::Drawing> &drawings() const { return drawings_; }
+    // What was put on it since the last Cls, the Cls itself first.
+    std::vector<fake::Drawing> sinceCls() const;
     int copies() const { return copies_; }
     bool hasFocus() const { return focused_; }
     // The user's mouse, delivered to the handlers as a runtime does.
@@ -202,17 +152,15 @@ public:
     void move(int buttons, float x, float y);
     void release(int button, float x, float y);
 
-private:
-    Drawing &record(Drawing::Op op, Point from = {}, Point to = {});
+protected:
+    void cleared() override { drawings_.emplace_back().op = fake::Drawing::Op::Cls; }
+    void draw(const Drawing &drawing) override;
+    void redraw(const Area &) override { drawings_.emplace_back().op = fake::Drawing::Op::Redraw; }
+    // The fake's line is as high as the font's size.
+    TextExtent measure(const Drawing &text) const override;
 
-    int drawWidth_ = 1;
-    int fillStyle_ = Transparent;
-    double fontSize_;
-    float currentX_ = 0;
-    float currentY_ = 0;
-    std::vector<Drawing> drawings_;
-    int strokes_ = 0;
-    int undone_ = 0;
+private:
+    std::vector<fake::Drawing> drawings_;
     int copies_ = 0;
     bool focused_ = false;
 };
@@ -220,8 +168,6 @@ private:
 class Form : public runtime::Form
 {
 public:
-    void end() override { ended_ = true; }
-    bool isEnded() const override { return ended_; }
     bool isFullScreen() const override { return fullScreen_; }
     void enterFullScreen() override { fullScreen_ = true; }
     void leaveFullScreen() override { fullScreen_ = false; }
@@ -234,8 +180,10 @@ public:
     // A key pressed while the window has the keyboard; true when the program took it.
     bool press(const runtime::KeyPress &key) { return onKey ? onKey(key) : false; }
 
+protected:
+    void ended() override {}
+
 private:
-    bool ended_ = false;
     bool fullScreen_ = false;
     std::string description_;
     std::vector<std::string> announcements_;

@@ -14,6 +14,7 @@ return {
     picture: (id) => controls[id].picture,
     textWidth: (text, points) => metrics(fontOf(points, false), text).width,
     textInkRight: (text, points) => metrics(fontOf(points, false), text).actualBoundingBoxRight,
+    textReach,
     enterFullScreen, leaveFullScreen, isFullScreen,
     setDescription: (text) => stage.setAttribute("aria-description", text),
     announce,

@@ -2,14 +2,10 @@
 // The editable speed box with its list.
 
 // Full-width digits, point, minus and space typed through an input method become the
-// half-width ones the speed is read from.
-function halfWidth(text) {
-    return text.replace(/[\uFF10-\uFF19\uFF0E\uFF0D\u3000]/g, (c) => {
-        const code = c.charCodeAt(0);
-        if (code >= 0xFF10 && code <= 0xFF19) return String.fromCharCode(0x30 + code - 0xFF10);
-        return { "\uFF0E": ".", "\uFF0D": "-", "\u3000": " " }[c];
-    });
-}
+// half-width ones the speed is read from, by the program's rule (web/programcalls.cpp). A direct
+// call: ccall takes any call made while the program waits for one that waits itself.
+const halfWidth = (text) =>
+    Module.UTF8ToString(Module._program_halfWidthNumbers(Module.allocateUTF8(text)));
 
 // The editable speed box with its list. A typed text counts once it is complete: Enter, the
 // focus leaving the box, a choice from the list, or half a second without a key.

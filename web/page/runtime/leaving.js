@@ -5,7 +5,7 @@
 let openedForm = null;
 const formState = () => [...stage.querySelectorAll("input")]
     .map((input) => (input.type === "text" ? input.value : input.checked)).join("\n");
-const hasStrokes = () => pictures.some((picture) => picture.done.length > 0);
+const hasStrokes = () => pictures.some((picture) => picture.strokesShown > 0);
 const runUnderWay = () => waiter !== null && !waitingForever;
 
 function watchLeaving() {

@@ -19,7 +19,7 @@ function makePictureBox(row, parent, id) {
     client.setAttribute("role", "img");
     speak(client, row);
     box.appendChild(client);
-    const picture = new Picture(client, clientWidth, clientHeight);
+    const picture = new Picture(client, clientWidth, clientHeight, id);
     picture.layer = new Layer(client, clientWidth, clientHeight, null);
     picture.children = [];
     picture.client = client;
