@@ -15,6 +15,8 @@ void RunDriver::run(bool twoWalkers, bool manual)
     // Taken after the reset, which ends the runs before this one.
     const std::uint64_t mine = ++generation_;
     const Stopped stopped = [this, mine] { return generation_ != mine || host_.isEnded(); };
+    // The run's schedule counts from here, its first step included.
+    wait_.restart();
     if (!phaseOne(twoWalkers, manual, stopped)) {
         return;
     }
@@ -80,5 +82,7 @@ bool RunDriver::delayAndPause(const std::string &label, bool manual, double endV
         return false;
     }
     state_.nextFlag = 0;
+    // However long the run stood, the next step waits its whole delay from here.
+    wait_.restart();
     return true;
 }
