@@ -71,6 +71,9 @@ function wait(timeoutMs) {
         record.resumedAt = null;
         if (timeoutMs < 0 && queue.length === 0) {
             record.idleAt = performance.now();
+            if (record.onIdle) {
+                record.onIdle();
+            }
         }
     }
     if (firstWaitAt === 0) {
