@@ -39,11 +39,15 @@
             return original.apply(this, args);
         };
     };
-    wrap("rect", (x, y, w, h) => (lastRect = [w, h]));
+    wrap("rect", (x, y, w, h) => (lastRect = [x, y, w, h]));
+    // The clipped area in the canvas's device pixels, as far as it lies on the canvas.
     wrap("clip", function () {
         if (lastRect !== null) {
             const t = this.getTransform();
-            counts.repainted += Math.abs(lastRect[0] * t.a * lastRect[1] * t.d);
+            const [x, y, w, h] = lastRect;
+            const left = Math.max(0, x * t.a + t.e), right = Math.min(this.canvas.width, (x + w) * t.a + t.e);
+            const top = Math.max(0, y * t.d + t.f), bottom = Math.min(this.canvas.height, (y + h) * t.d + t.f);
+            counts.repainted += Math.max(0, right - left) * Math.max(0, bottom - top);
             lastRect = null;
         }
         drawn();
