@@ -169,17 +169,17 @@ function makeTextBox(row, parent) {
     // A right-aligned text too long for its box shows its end, as the desktop's does. Measured
     // on a canvas, and scrolled just before the next frame, whose layout is due then anyway:
     // scrolled inside the step, the field would make the page lay out at once, at every step.
-    let endShown = true;
+    let scrollPending = false;
     const scrollToEnd = () => {
-        endShown = true;
+        scrollPending = false;
         if (document.activeElement !== input) {
             input.scrollLeft = 1e6;
         }
     };
     const showEnd = () => {
-        if (row.align === 1 && endShown && document.activeElement !== input &&
+        if (row.align === 1 && !scrollPending && document.activeElement !== input &&
             metrics(input.style.font, input.value).width > row.box[2] - 8) {
-            endShown = false;
+            scrollPending = true;
             requestAnimationFrame(scrollToEnd);
         }
     };
