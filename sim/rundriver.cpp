@@ -16,6 +16,8 @@ void RunDriver::run(bool twoWalkers, bool manual)
     const std::uint64_t mine = ++generation_;
     const Stopped stopped = [this, mine] { return generation_ != mine || host_.isEnded(); };
     host_.tell({RunNews::Start, walk::kStartStep, twoWalkers, manual});
+    // The run's schedule counts from here, its first step included.
+    wait_.restart();
     if (!phaseOne(twoWalkers, manual, stopped)) {
         return;
     }
@@ -92,5 +94,7 @@ bool RunDriver::delayAndPause(const std::string &label, bool twoWalkers, bool ma
         return false;
     }
     state_.nextFlag = 0;
+    // However long the run stood, the next step waits its whole delay from here.
+    wait_.restart();
     return true;
 }

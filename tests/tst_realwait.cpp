@@ -183,7 +183,7 @@ void TestRealWait::nonPositiveWaitReturnsAtOnceWithoutHandlingEvents_data()
 void TestRealWait::nonPositiveWaitReturnsAtOnceWithoutHandlingEvents()
 {
     QFETCH(int, ms);
-    const runtime::PacedWait wait(clock_, pump_);
+    runtime::PacedWait wait(clock_, pump_);
     bool handled = false;
     QTimer posted;
     posted.setSingleShot(true);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     void showStep(walk::StepForm form, const std::string &label) override
     {
         shown.push_back({form, label, state_.stepY});
+        if (clock != nullptr) {
+            clock->advanceNs(workNs);
+        }
     }
     std::string delayText() const override { return delay; }
     void setNextEnabled(bool enabled) override { nextEnabled = enabled; }
@@ -58,6 +62,9 @@ public:
     bool ended = false;
     int resets = 0;
     RunDriver *driver = nullptr;
+    // What drawing a step costs on the clock.
+    VirtualClock *clock = nullptr;
+    std::int64_t workNs = 0;
 
 private:
     RunState &state_;
@@ -74,6 +81,7 @@ struct Bench {
     Bench()
     {
         host.driver = &driver;
+        host.clock = &clock;
         pump.onExhausted = [this] { host.ended = true; };
     }
 };
@@ -281,6 +289,96 @@ INSTANTIATE_TEST_SUITE_P(, AnEndedWindowStopsTheRunAtOnce,
                          testing::Values(EndedRow{"inADelay", &RunDriver::runAutomaticPQ, "20"},
                                          EndedRow{"inAPause", &RunDriver::runManualPQ, "0"}),
                          rowName<EndedRow>);
+
+// What happens to a run at 20 ms a step, and when it ends: step k is due at the run's start plus
+// the delays of the steps before it.
+struct ScheduleRow {
+    const char *name;
+    Run run = &RunDriver::runAutomaticP;
+    std::int64_t lateNs = 0; // every sleep wakes this long after its deadline
+    std::int64_t workNs = 0; // every step costs this long to draw
+    // In the wait of step 100: the clock moves on, then the speed box may get a new delay.
+    std::int64_t hitchMs = 0;
+    std::string newDelay = "";
+    std::int64_t pauseMs = 0; // each stop of a manual run lasts this long before 次
+    double totalMs = 0;
+};
+
+class ARunKeepsItsSchedule : public testing::TestWithParam<ScheduleRow>
+{
+};
+
+TEST_P(ARunKeepsItsSchedule, lateWakesAndWorkNeverAddUp)
+{
+    const ScheduleRow &row = GetParam();
+    Bench b;
+    b.host.delay = "20";
+    b.host.workNs = row.workNs;
+    b.pump.lateNs = row.lateNs;
+    std::set<int> pumpedSteps;
+    b.pump.onPump = [&](int pump) {
+        pumpedSteps.insert(b.state.stepY);
+        if (b.pump.waitsWithoutDeadline() && b.state.nextFlag == 0) {
+            b.clock.advanceNs(row.pauseMs * 1'000'000);
+            b.driver.next();
+            b.pump.wakeUp();
+        } else if (pump == 100) {
+            b.clock.advanceNs(row.hitchMs * 1'000'000);
+            if (!row.newDelay.empty()) {
+                b.host.delay = row.newDelay;
+                b.pump.wakeUp();
+            }
+        }
+    };
+    const std::int64_t start = b.clock.nowNs();
+    (b.driver.*row.run)();
+    EXPECT_EQ(b.clock.nowNs() - start, std::int64_t(row.totalMs * 1e6));
+    EXPECT_EQ(int(b.host.shown.size()), 401);
+    // Every step handled the window's events, however late it was.
+    EXPECT_EQ(pumpedSteps.size(), 401U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ARunKeepsItsSchedule,
+    testing::Values(
+        // Only the last wake's lateness shows.
+        ScheduleRow{.name = "lateWakesDoNotAddUp", .lateNs = 700'000, .totalMs = 401 * 20 + 0.7},
+        ScheduleRow{
+            .name = "aStepsOwnWorkIsPartOfItsDelay", .workNs = 3'000'000, .totalMs = 401 * 20},
+        ScheduleRow{.name = "aHitchShorterThanAStepIsMadeUp", .hitchMs = 30, .totalMs = 401 * 20},
+        // Step 100 ends with the stall, 480 ms behind; from there every step waits its delay.
+        ScheduleRow{.name = "aStallStartsTheScheduleAgainFromNow",
+                    .hitchMs = 500,
+                    .totalMs = 99 * 20 + 500 + 301 * 20},
+        // Drawing takes 25 ms: steps end 5, 10, 15, 20 ms behind their times, the fifth 25 ms
+        // behind, more than a step, starts again from its end and waits a whole delay; five steps
+        // then take 145 ms, and the last, the first of a new five, 25.
+        ScheduleRow{.name = "aSlowMachineFallsBackInsteadOfRacing",
+                    .workNs = 25'000'000,
+                    .totalMs = 80 * 145 + 25},
+        // From step 100 on, as if 05 had been chosen before it began.
+        ScheduleRow{.name = "aNewSpeedTwelveMsIntoAStepGovernsItsEnd",
+                    .hitchMs = 12,
+                    .newDelay = "05",
+                    .totalMs = 99 * 20 + 302 * 5},
+        ScheduleRow{.name = "aNewSpeedTwoMsIntoAStepGovernsItsEnd",
+                    .hitchMs = 2,
+                    .newDelay = "05",
+                    .totalMs = 99 * 20 + 302 * 5},
+        ScheduleRow{.name = "aLongerSpeedLengthensTheStepUnderWay",
+                    .hitchMs = 2,
+                    .newDelay = "40",
+                    .totalMs = 99 * 20 + 302 * 40},
+        // After 次 the next step waits its whole delay, however short the stop: seven stops.
+        ScheduleRow{.name = "aShortStopThenNext",
+                    .run = &RunDriver::runManualP,
+                    .pauseMs = 10,
+                    .totalMs = 401 * 20 + 7 * 10},
+        ScheduleRow{.name = "aLongStopThenNext",
+                    .run = &RunDriver::runManualP,
+                    .pauseMs = 1000,
+                    .totalMs = 401 * 20 + 7 * 1000}),
+    rowName<ScheduleRow>);
 
 enum class Action { Reset, EndRuns, NewRun };
 

@@ -555,9 +555,12 @@ void TestRuns::aNewSpeedGovernsTheStepThatIsWaiting_data()
 {
     QTest::addColumn<QString>("speed");
     QTest::addColumn<int>("msIntoTheStep");
+    // What the step adds to the run: the run keeps its schedule, so a step that ends late is
+    // made up by the next.
     QTest::addColumn<int>("stepMs");
     QTest::newRow("05 after 2 ms: the step ends 5 ms after it began") << "05" << 2 << 5;
-    QTest::newRow("05 after 12 ms: the step ends at once") << "05" << 12 << 12;
+    QTest::newRow("05 after 12 ms: the step ends at once, the next 5 ms after it was due")
+        << "05" << 12 << 5;
     QTest::newRow("40 after 2 ms: the step lasts 40 ms") << "40" << 2 << 40;
     QTest::newRow("0 after 2 ms: the step ends at once") << "0" << 2 << 2;
 }

@@ -19,6 +19,8 @@ public:
     std::function<void(int pump)> onPump;
     std::function<void()> onExhausted;
     int budget = 1'000'000;
+    // How long after its deadline a wait that sleeps to it wakes, as a real timer wakes late.
+    std::int64_t lateNs = 0;
 
     int pumps() const { return pumps_; }
     bool exhausted() const { return exhausted_; }
@@ -40,7 +42,7 @@ public:
         const bool woken = woken_;
         woken_ = outerWoken;
         if (!woken && clock_.nowNs() < deadline) {
-            clock_.advanceNs(deadline - clock_.nowNs());
+            clock_.advanceNs(deadline - clock_.nowNs() + (noDeadline ? 0 : lateNs));
         }
     }
 

@@ -167,11 +167,20 @@ function makeTextBox(row, parent) {
     place(input, row, parent);
     speak(input, row);
     // A right-aligned text too long for its box shows its end, as the desktop's does. Measured
-    // on a canvas, so that a step does not wait for the page's layout.
-    const showEnd = () => {
-        if (row.align === 1 && document.activeElement !== input &&
-            metrics(input.style.font, input.value).width > row.box[2] - 8) {
+    // on a canvas, and scrolled just before the next frame, whose layout is due then anyway:
+    // scrolled inside the step, the field would make the page lay out at once, at every step.
+    let scrollPending = false;
+    const scrollToEnd = () => {
+        scrollPending = false;
+        if (document.activeElement !== input) {
             input.scrollLeft = 1e6;
+        }
+    };
+    const showEnd = () => {
+        if (row.align === 1 && !scrollPending && document.activeElement !== input &&
+            metrics(input.style.font, input.value).width > row.box[2] - 8) {
+            scrollPending = true;
+            requestAnimationFrame(scrollToEnd);
         }
     };
     return {

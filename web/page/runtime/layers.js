@@ -29,7 +29,7 @@ class Layer {
         if (this.dirty.length === 0) {
             return;
         }
-        const areas = this.dirty.length > 8 ? [unite(this.dirty)] : this.dirty;
+        const areas = separate(this.dirty);
         this.dirty = [];
         const ctx = this.ctx;
         const r = this.ratio;
@@ -59,6 +59,28 @@ class Layer {
     }
 }
 
+// Each dirty area is repainted on its own, however many there are. Two are united only where
+// that repaints no more than the two apart (an item's old and new bounds); a long line crossing
+// another stays apart from it, since everything else in their common rectangle is unchanged.
+const areaOf = (r) => r.w * r.h;
+function separate(rects) {
+    const areas = [];
+    for (let r of rects) {
+        for (let i = 0; i < areas.length;) {
+            const both = unite([areas[i], r]);
+            if (areaOf(both) <= areaOf(areas[i]) + areaOf(r)) {
+                r = both;
+                areas.splice(i, 1);
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        areas.push(r);
+    }
+    return areas;
+}
+
 const intersects = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 function unite(rects) {
     let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
@@ -77,9 +99,13 @@ class Item {
         layer.items.push(this);
     }
     change(apply) {
-        this.layer.invalidate(this.bounds());
+        this.areas().forEach((r) => this.layer.invalidate(r));
         apply();
-        this.layer.invalidate(this.bounds());
+        this.areas().forEach((r) => this.layer.invalidate(r));
+    }
+    // What the item covers, as the rectangles to repaint when it changes.
+    areas() {
+        return [this.bounds()];
     }
     set(property, value) {
         this.change(() => {
@@ -202,6 +228,25 @@ class LineItem extends Item {
         const x = Math.min(this.x1, this.x2), y = Math.min(this.y1, this.y2);
         return { x: x - half, y: y - half, w: Math.abs(this.x2 - this.x1) + 2 * half,
             h: Math.abs(this.y2 - this.y1) + 2 * half };
+    }
+    // A slanted line's bounds are mostly empty: it is repainted in pieces of about 16 pixels
+    // along its longer side instead.
+    areas() {
+        const dx = this.x2 - this.x1, dy = this.y2 - this.y1;
+        const pieces = Math.max(1, Math.ceil(Math.min(Math.abs(dx), Math.abs(dy)) / 16));
+        if (pieces === 1) {
+            return [this.bounds()];
+        }
+        // The bounds' margin, and the half pixel a line of odd width is drawn off its ends.
+        const half = this.row.borderWidth / 2 + 2;
+        const areas = [];
+        for (let i = 0; i < pieces; ++i) {
+            const xa = this.x1 + dx * i / pieces, xb = this.x1 + dx * (i + 1) / pieces;
+            const ya = this.y1 + dy * i / pieces, yb = this.y1 + dy * (i + 1) / pieces;
+            areas.push({ x: Math.min(xa, xb) - half, y: Math.min(ya, yb) - half,
+                w: Math.abs(xb - xa) + 2 * half, h: Math.abs(yb - ya) + 2 * half });
+        }
+        return areas;
     }
     draw(ctx) {
         strokeSegment(ctx, this.x1, this.y1, this.x2, this.y2, bgr(this.row.fore) || "#000",

@@ -43,6 +43,9 @@ const probe = {
     startRecording() {
         record = { spans: [], resumedAt: null, firstResumedAt: 0, idleAt: 0 };
     },
+    // Resolves once the program next sleeps until the user acts, so that a benchmark waits for
+    // a run's end without asking the page anything while it runs.
+    whenIdle: () => new Promise((resolve) => (record.onIdle = resolve)),
     // What the program ran each time it woke, in milliseconds, and the time from its first
     // waking to its last sleep without a deadline.
     takeRecord() {
