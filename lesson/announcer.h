@@ -2,7 +2,7 @@
 #pragma once
 
 #include "lesson/formcontrols.h"
-#include "sim/runhost.h"
+#include "run/runhost.h"
 
 #include <string>
 

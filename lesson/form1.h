@@ -7,8 +7,8 @@
 #include "lesson/pens.h"
 #include "lesson/placements.h"
 #include "lesson/toggles.h"
-#include "sim/rundriver.h"
-#include "sim/runhost.h"
+#include "run/rundriver.h"
+#include "run/runhost.h"
 
 namespace runtime
 {

@@ -4,7 +4,7 @@
 #include "runtime/controls.h"
 #include "runtime/picturebox.h"
 #include "runtime/window.h"
-#include "sim/runhost.h"
+#include "run/runhost.h"
 
 #include <array>
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "app/desktopform.h"
 #include "tests/support/qtcontrols.h"
-#include "tests/support/scriptedpump.h"
-#include "tests/support/virtualclock.h"
+#include "tests/fake/scriptedpump.h"
+#include "tests/fake/virtualclock.h"
 #include "ui/appearance.h"
 #include "ui/form.h"
 

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A bare click on gamen in the page (a press and release with no move) draws nothing and is no
-undo step: Ctrl+Z after it takes back the stroke before, as on the desktop (tests/tst_undo.cpp)
-and on the fake runtime (tests/tst_lessonpens.cpp), since all three keep their strokes in the
+undo step: Ctrl+Z after it takes back the stroke before, as on the desktop (tests/desktop/tst_undo.cpp)
+and on the fake runtime (tests/lesson/tst_lessonpens.cpp), since all three keep their strokes in the
 runtime's one list."""
 import unittest
 

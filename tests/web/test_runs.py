@@ -8,7 +8,7 @@ import unittest
 import pagedriver as page
 
 # (button, final Text1, P's and Q's final tops, manual): the same final states as the desktop's
-# tests/tst_runs.cpp everyRunEndsInItsOwnFinalState.
+# tests/desktop/tst_runs.cpp everyRunEndsInItsOwnFinalState.
 FINAL_STATES = [
     ("automatic P", "Command1", " 40.0", 200.0, 600.0, False),
     ("automatic P and Q", "Command2", " 53.3", 200.0, 200.25, False),

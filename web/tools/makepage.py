@@ -34,7 +34,7 @@ RUNTIME_HEAD = """// The browser's window runtime: the form's controls as HTML e
 const hireiPage = (() => {
 """
 # Where the texts the page shows come from; every character in them goes into the font.
-TEXT_SOURCES = ["lesson", "sim", "web/page"]
+TEXT_SOURCES = ["lesson", "sim", "run", "web/page"]
 # What a teacher may type besides: ASCII and the full-width number characters.
 TYPED = "".join(chr(c) for c in range(0x20, 0x7F)) + "０１２３４５６７８９．－＋　"
 

@@ -2,9 +2,9 @@
 
 #include "lesson/form1.h"
 #include "lesson/layout.h"
-#include "tests/support/fakeruntime.h"
-#include "tests/support/scriptedpump.h"
-#include "tests/support/virtualclock.h"
+#include "tests/fake/fakeruntime.h"
+#include "tests/fake/scriptedpump.h"
+#include "tests/fake/virtualclock.h"
 
 // The lesson's Form1 in a fake window built from its design, on a virtual clock and a scripted
 // pump: when the pump's budget runs out the window ends, so a run that hangs fails its test.

@@ -1,6 +1,6 @@
-#include "sim/rundriver.h"
-#include "tests/support/scriptedpump.h"
-#include "tests/support/virtualclock.h"
+#include "run/rundriver.h"
+#include "tests/fake/scriptedpump.h"
+#include "tests/fake/virtualclock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "runtime/colour.h"
 #include "sim/walkmodel.h"
-#include "tests/support/fakeform1.h"
+#include "tests/fake/fakeform1.h"
 
 #include <gtest/gtest.h>
 

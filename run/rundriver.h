@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/pacedwait.h"
-#include "sim/runhost.h"
+#include "run/runhost.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/eventpump.h"
-#include "tests/support/virtualclock.h"
+#include "tests/fake/virtualclock.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/support/fakeform1.h"
+#include "tests/fake/fakeform1.h"
 
 #include <gtest/gtest.h>
 

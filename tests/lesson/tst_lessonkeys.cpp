@@ -1,4 +1,4 @@
-#include "tests/support/fakeform1.h"
+#include "tests/fake/fakeform1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "runtime/colour.h"
-#include "tests/support/fakeform1.h"
+#include "tests/fake/fakeform1.h"
 
 #include <gtest/gtest.h>
 
