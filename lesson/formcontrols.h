@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "run/runhost.h"
 #include "runtime/controlclasses.h"
 #include "runtime/controls.h"
 #include "runtime/picturebox.h"
 #include "runtime/window.h"
-#include "run/runhost.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "runtime/pacedwait.h"
 #include "run/runhost.h"
+#include "runtime/pacedwait.h"
 
 #include <cstdint>
 #include <functional>

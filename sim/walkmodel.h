@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Pure arithmetic behind the walk: how the shared step counter maps to elapsed minutes, to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the window offscreen after a full two-walker run with every overlay ticked, and saves it
 // (for the README):  make_screenshot docs/screenshot.png
 #include "app/desktopform.h"

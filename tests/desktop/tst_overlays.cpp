@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/expectedoverlays.h"
 #include "tests/support/formfixture.h"
 #include "tests/support/gamenorigin.h"

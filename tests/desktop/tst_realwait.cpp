@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/desktopform.h"
 #include "runtime/clock.h"
 #include "runtime/pacedwait.h"

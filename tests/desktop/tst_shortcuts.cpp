@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/classroomkeys.h"
 #include "tests/support/formfixture.h"
 #include "tests/support/keycounter.h"

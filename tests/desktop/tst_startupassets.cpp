@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window loads at start: the landscape from its pixmap, and the one face every text is
 // drawn in, which must hold every character the window shows, since no other face stands in.
 #include "lesson/layout.h"

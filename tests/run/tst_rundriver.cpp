@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/rundriver.h"
 #include "tests/fake/scriptedpump.h"
 #include "tests/fake/virtualclock.h"
