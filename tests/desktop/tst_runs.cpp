@@ -3,6 +3,7 @@
 #include "ui/combobox.h"
 
 #include "sim/walkmodel.h"
+#include "tests/fake/runendings.h"
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
 #include "ui/linecontrol.h"
@@ -228,22 +229,21 @@ Q_DECLARE_METATYPE(Typings)
 
 void TestRuns::everyRunEndsInItsOwnFinalState_data()
 {
-    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("button");
     QTest::addColumn<float>("qTop");
     QTest::addColumn<QString>("text1");
     QTest::addColumn<int>("stepY");
     QTest::addColumn<int>("nextFlag");
     QTest::addColumn<bool>("manual");
-    // An automatic run never clears the flag that its reset set.
-    QTest::newRow("automatic P") << 1 << 600.0f << " 40.0" << 199 << 1 << false;
-    QTest::newRow("automatic P and Q") << 2 << 200.25f << " 53.3" << 66 << 1 << false;
-    QTest::newRow("manual P") << 4 << 600.0f << " 40.0" << 199 << 0 << true;
-    QTest::newRow("manual P and Q") << 5 << 200.25f << " 53.3" << 66 << 0 << true;
+    for (const RunEnding &e : kRunEndings) {
+        QTest::newRow(e.name) << QString(e.button) << e.qTop << QString(e.text1) << e.stepY
+                              << e.nextFlag << e.manual;
+    }
 }
 
 void TestRuns::everyRunEndsInItsOwnFinalState()
 {
-    QFETCH(int, button);
+    QFETCH(QString, button);
     QFETCH(float, qTop);
     QFETCH(QString, text1);
     QFETCH(int, stepY);
@@ -256,7 +256,7 @@ void TestRuns::everyRunEndsInItsOwnFinalState()
         nextWasEnabled = nextWasEnabled || f.c().command[6]->isEnabled();
         user.pressNextAtStops();
     };
-    f.c().command[std::size_t(button)]->click();
+    f.control<ui::CommandButton>(button.toStdString())->click();
     QVERIFY(!f.pump.exhausted());
     QCOMPARE(f.c().shape1[0]->top(), 200.0f);
     QCOMPARE(f.c().shape1[1]->top(), qTop);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/walkmodel.h"
 #include "tests/fake/fakeform1.h"
+#include "tests/fake/runendings.h"
 
 #include <gtest/gtest.h>
 
@@ -37,24 +38,13 @@ struct StopPlayer {
     }
 };
 
-struct EndRow {
-    const char *name;
-    const char *button;
-    float qTop;
-    const char *text1;
-    int stepY;
-    int nextFlag;
-    bool manual;
-    int dots; // with Check5 ticked: one per step shown, two while both walk
-};
-
-class RunEnd : public testing::TestWithParam<EndRow>
+class RunEnd : public testing::TestWithParam<RunEnding>
 {
 };
 
 TEST_P(RunEnd, EveryRunEndsInItsOwnFinalState)
 {
-    const EndRow &row = GetParam();
+    const RunEnding &row = GetParam();
     FakeForm1 f;
     f.check(5).click();
     StopPlayer user(f);
@@ -85,15 +75,8 @@ TEST_P(RunEnd, EveryRunEndsInItsOwnFinalState)
     EXPECT_EQ(fills, expected);
 }
 
-// An automatic run never clears the flag that its reset set. P walks 400 steps to its arrival,
-// shown twice at 40 minutes; with Q, the run goes on alone with Q to its last step.
-INSTANTIATE_TEST_SUITE_P(
-    Runs, RunEnd,
-    testing::Values(EndRow{"AutomaticP", "Command1", 600.0f, " 40.0", 199, 1, false, 401},
-                    EndRow{"AutomaticPAndQ", "Command2", 200.25f, " 53.3", 66, 1, false, 936},
-                    EndRow{"ManualP", "Command4", 600.0f, " 40.0", 199, 0, true, 401},
-                    EndRow{"ManualPAndQ", "Command5", 200.25f, " 53.3", 66, 0, true, 936}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, RunEnd, testing::ValuesIn(kRunEndings),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct StopsRow {
     const char *name;

@@ -2,31 +2,37 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The runs in the page: their end states, the stops of the manual runs, a run started inside
 another, the reset in a pause and in a delay, and End during a run."""
+import re
 import time
 import unittest
 
 import pagedriver as page
 
-# (button, final Text1, P's and Q's final tops, manual): the same final states as the desktop's
-# tests/desktop/tst_runs.cpp everyRunEndsInItsOwnFinalState.
-FINAL_STATES = [
-    ("automatic P", "Command1", " 40.0", 200.0, 600.0, False),
-    ("automatic P and Q", "Command2", " 53.3", 200.0, 200.25, False),
-    ("manual P", "Command4", " 40.0", 200.0, 600.0, True),
-    ("manual P and Q", "Command5", " 53.3", 200.0, 200.25, True),
-]
+ENDING = re.compile(r'\{"(\w+)", "(\w+)", ([\d.]+)f, "([^"]*)", -?\d+, \d, (true|false), \d+\}')
+
+
+def run_endings():
+    """How each run ends: the one table the lesson's and the desktop's suites check too, as
+    (name, button, final Text1, Q's final top, manual)."""
+    source = (page.ROOT / "tests" / "fake" / "runendings.h").read_text(encoding="utf-8")
+    endings = [(name, button, text1, float(q_top), manual == "true")
+               for name, button, q_top, text1, manual in ENDING.findall(source)]
+    if len(endings) != 4:
+        raise AssertionError(f"tests/fake/runendings.h: read {len(endings)} of the four runs")
+    return endings
 
 
 class Runs(page.PageTest):
     def test_every_run_ends_in_its_own_final_state(self):
         d = self.driver
-        for name, button, final, p_top, q_top, manual in FINAL_STATES:
+        for name, button, final, q_top, manual in run_endings():
             with self.subTest(name):
                 page.open_page(d)
                 page.set_speed(d, "0")
                 page.click(d, button)
                 stops = page.press_next_until(d, final)
-                self.assertEqual(page.item(d, "Shape1", 0)["top"], p_top)
+                # P always ends at its arrival.
+                self.assertEqual(page.item(d, "Shape1", 0)["top"], 200.0)
                 self.assertEqual(page.item(d, "Shape1", 1)["top"], q_top)
                 self.assertEqual(len(stops) > 0, manual)
                 self.assertFalse(page.enabled(d, "Command6"))
