@@ -18,9 +18,6 @@ import struct
 import sys
 import zlib
 
-from fontTools import subset
-from fontTools.ttLib import TTFont
-
 FAMILY = "HireiGothic"
 # The page's runtime, one file a job (web/page/runtime/), joined in this order into one scope.
 RUNTIME_PARTS = ["state", "measures", "wait", "layers", "picture", "controls", "combobox", "picturebox",
@@ -50,6 +47,9 @@ def shown_characters(root):
 
 def font_subset(font_file, text):
     """The face's glyphs for text, renamed as its licence asks of a changed font, as WOFF2."""
+    # Imported here, so that the type check can join the runtime without the font tools.
+    from fontTools import subset
+    from fontTools.ttLib import TTFont
     options = subset.Options()
     options.flavor = "woff2"
     options.layout_features = ["*"]
@@ -70,6 +70,7 @@ def font_subset(font_file, text):
 def font_metrics(font_file):
     """The face's ascent and descent per em as the desktop's font engine reads them: the OS/2
     table's typographic values where the face asks for them, else its Windows values."""
+    from fontTools.ttLib import TTFont
     font = TTFont(font_file)
     em = font["head"].unitsPerEm
     os2 = font["OS/2"]

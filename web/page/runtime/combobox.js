@@ -113,7 +113,7 @@ function makeComboBox(row, parent) {
         typed();
     });
     input.addEventListener("input", (e) => {
-        if (!composing && !e.isComposing) {
+        if (!composing && !/** @type {InputEvent} */ (e).isComposing) {
             rewrite();
         }
         typed();
@@ -167,7 +167,7 @@ function makeComboBox(row, parent) {
     });
     // A list opened without the focus closes at a press anywhere else.
     document.addEventListener("pointerdown", (e) => {
-        if (!list.hidden && !box.contains(e.target)) {
+        if (!list.hidden && !box.contains(/** @type {Node} */ (e.target))) {
             closeList();
         }
     }, true);

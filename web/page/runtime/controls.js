@@ -48,7 +48,7 @@ function makeFrame(row, parent) {
     const line = lineMetrics(12);
     const middle = Math.floor(line.height / 2);
     const [, , width, height] = row.box;
-    for (const [name, offset] of [["dark", 0], ["light", 1]]) {
+    for (const [name, offset] of /** @type {[string, number][]} */ ([["dark", 0], ["light", 1]])) {
         const ring = document.createElement("div");
         ring.className = "frameRing " + name;
         ring.style.left = offset + "px";

@@ -22,6 +22,7 @@ class Layer {
         this.canvas.height = Math.ceil(this.height * this.ratio);
         this.dirty = [{ x: 0, y: 0, w: this.width, h: this.height }];
     }
+    /** @param {Rect} r */
     invalidate(r) {
         this.dirty.push(r);
     }
@@ -91,6 +92,12 @@ function unite(rects) {
     return { x: x0, y: y0, w: x1 - x0, h: y1 - y0 };
 }
 
+/**
+ * What each kind of item adds: where it draws, how, and the numbers it takes besides being shown.
+ * @typedef {Item & { bounds(): Rect, draw(ctx: CanvasRenderingContext2D): void,
+ *     setNumber(property: number, value: number): void }} DrawnItem
+ */
+
 class Item {
     constructor(layer, row) {
         this.layer = layer;
@@ -104,9 +111,11 @@ class Item {
         this.areas().forEach((r) => this.layer.invalidate(r));
     }
     // What the item covers, as the rectangles to repaint when it changes.
+    /** @this {DrawnItem} */
     areas() {
         return [this.bounds()];
     }
+    /** @this {DrawnItem} */
     set(property, value) {
         this.change(() => {
             if (property === Property.Visible) {
@@ -158,7 +167,11 @@ class LabelItem extends Item {
 class ShapeItem extends Item {
     constructor(layer, row) {
         super(layer, row);
-        [this.left, this.top, this.width, this.height] = row.box;
+        const [left, top, width, height] = row.box;
+        this.left = left;
+        this.top = top;
+        this.width = width;
+        this.height = height;
     }
     setNumber(property, value) {
         if (property === Property.Left) this.left = value;
