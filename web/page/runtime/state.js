@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The enumerations shared with the program, the page's constants, and the state its parts share.
+// The enumerations shared with the program (web/tools/checkenums.py checks they agree), the
+// page's constants, and the state its parts share.
 
 const Kind = { Frame: 0, CommandButton: 1, CheckBox: 2, TextBox: 3, ComboBox: 4, PictureBox: 5,
     OptionButton: 6, Label: 7, Rectangle: 8, Circle: 9, Line: 10, Picture: 11 };
