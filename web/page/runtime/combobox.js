@@ -9,6 +9,7 @@ const halfWidth = (text) =>
 
 // The editable speed box with its list. A typed text counts once it is complete: Enter, the
 // focus leaving the box, a choice from the list, or half a second without a key.
+/** @param {Row} row @param {HTMLElement} parent @returns {Control} */
 function makeComboBox(row, parent) {
     const box = document.createElement("div");
     box.className = "combo";

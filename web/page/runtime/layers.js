@@ -99,6 +99,7 @@ function unite(rects) {
  */
 
 class Item {
+    /** @param {Layer} layer @param {Row} row */
     constructor(layer, row) {
         this.layer = layer;
         this.row = row;
@@ -130,6 +131,7 @@ class Item {
 // The ideographic spaces of the captions are set two thirds of an em wide, as the classic face
 // sets them.
 class LabelItem extends Item {
+    /** @param {Layer} layer @param {Row} row */
     constructor(layer, row) {
         super(layer, row);
         this.font = fontOf(row.points, row.bold);
@@ -165,6 +167,7 @@ class LabelItem extends Item {
 }
 
 class ShapeItem extends Item {
+    /** @param {Layer} layer @param {Row} row */
     constructor(layer, row) {
         super(layer, row);
         const [left, top, width, height] = row.box;
@@ -226,6 +229,7 @@ class ShapeItem extends Item {
 }
 
 class LineItem extends Item {
+    /** @param {Layer} layer @param {Row} row */
     constructor(layer, row) {
         super(layer, row);
         [this.x1, this.y1, this.x2, this.y2] = row.segment;
