@@ -37,8 +37,11 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         joined = pathlib.Path(folder) / "runtime.js"
         joined.write_text(makepage.runtime_script(page), encoding="utf-8")
-        result = subprocess.run(["tsc", *OPTIONS, str(joined), str(page / "globals.d.ts")],
-                                capture_output=True, text=True, cwd=root)
+        try:
+            result = subprocess.run(["tsc", *OPTIONS, str(joined), str(page / "globals.d.ts")],
+                                    capture_output=True, text=True, cwd=root)
+        except FileNotFoundError:
+            sys.exit("tsc is missing: scripts/setup.sh installs it (Debian's node-typescript)")
     origin = part_lines(page)
 
     def located(match):
