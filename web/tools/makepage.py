@@ -4,9 +4,9 @@
 landscape as a PNG, a subset of the font with only the characters the page can show or a teacher
 may type, and the licence texts.
 
-Usage: makepage.py ROOT PROGRAM_JS FONT_FILE FONT_LICENCE OUT_HTML [OUT_RUNTIME_JS]
+Usage: makepage.py ROOT PROGRAM_JS FONT_FILE FONT_LICENCE OUT_HTML
 
-OUT_RUNTIME_JS, when given, receives the joined runtime alone, for the type check.
+web/tools/checkruntime.py joins the runtime with runtime_script() for the type check.
 """
 import base64
 import html
@@ -122,8 +122,6 @@ def main():
         "PROGRAM": program_js,
     }
     template = (page / "page.html").read_text(encoding="utf-8")
-    if len(sys.argv) > 6:
-        pathlib.Path(sys.argv[6]).write_text(runtime_js, encoding="utf-8")
     out.write_text(re.sub(r"@([A-Z_]+)@", lambda m: values[m.group(1)], template), encoding="utf-8")
 
 
