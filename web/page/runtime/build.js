@@ -17,6 +17,7 @@ function build(formDesign) {
     controls = design.controls.map((row, id) => {
         const holder = containers[row.container];
         const parent = holder.place();
+        /** @type {Control} */
         let control;
         switch (row.kind) {
         case Kind.Frame: control = makeFrame(row, parent); break;

@@ -9,6 +9,7 @@ const halfWidth = (text) =>
 
 // The editable speed box with its list. A typed text counts once it is complete: Enter, the
 // focus leaving the box, a choice from the list, or half a second without a key.
+/** @param {Row} row @param {HTMLElement} parent @returns {Control} */
 function makeComboBox(row, parent) {
     const box = document.createElement("div");
     box.className = "combo";
@@ -113,7 +114,7 @@ function makeComboBox(row, parent) {
         typed();
     });
     input.addEventListener("input", (e) => {
-        if (!composing && !e.isComposing) {
+        if (!composing && !/** @type {InputEvent} */ (e).isComposing) {
             rewrite();
         }
         typed();
@@ -167,7 +168,7 @@ function makeComboBox(row, parent) {
     });
     // A list opened without the focus closes at a press anywhere else.
     document.addEventListener("pointerdown", (e) => {
-        if (!list.hidden && !box.contains(e.target)) {
+        if (!list.hidden && !box.contains(/** @type {Node} */ (e.target))) {
             closeList();
         }
     }, true);

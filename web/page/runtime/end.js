@@ -13,10 +13,13 @@ function end() {
     queue.length = 0;
     leaveFullScreen();
     paint();
-    for (const element of stage.querySelectorAll("button, input")) {
+    const inputs = /** @type {NodeListOf<HTMLButtonElement | HTMLInputElement>} */ (
+        stage.querySelectorAll("button, input"));
+    for (const element of inputs) {
         element.disabled = true;
     }
-    for (const button of document.querySelectorAll("#tools button")) {
+    const tools = /** @type {NodeListOf<HTMLButtonElement>} */ (document.querySelectorAll("#tools button"));
+    for (const button of tools) {
         button.disabled = true;
     }
     document.getElementById("ended").hidden = false;

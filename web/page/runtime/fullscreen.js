@@ -53,7 +53,7 @@ function fitScreen() {
     stage.style.transform = `translate(${left}px, ${top}px) scale(${displayScale})`;
     // Under the form, as wide as it is shown, or the window's width where that is too narrow.
     const tools = document.getElementById("tools");
-    const needed = [...tools.children].reduce((sum, c) => sum + c.offsetWidth + 8, 8);
+    const needed = [.../** @type {HTMLCollectionOf<HTMLElement>} */ (tools.children)].reduce((sum, c) => sum + c.offsetWidth + 8, 8);
     const toolsWidth = Math.min(w, Math.max(shownWidth, needed));
     tools.style.left = Math.max(0, Math.min(left, w - toolsWidth)) + "px";
     tools.style.top = top + shownHeight + "px";
@@ -95,7 +95,7 @@ function watchScreen() {
     window.addEventListener("resize", fitScreen);
     watchPixelRatio();
     if (!canFullScreen()) {
-        const button = document.getElementById("fullScreenButton");
+        const button = /** @type {HTMLButtonElement} */ (document.getElementById("fullScreenButton"));
         button.textContent = "全画面にできません";
         button.title = "このブラウザーは全画面表示ができません";
         button.disabled = true;

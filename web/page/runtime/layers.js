@@ -22,6 +22,7 @@ class Layer {
         this.canvas.height = Math.ceil(this.height * this.ratio);
         this.dirty = [{ x: 0, y: 0, w: this.width, h: this.height }];
     }
+    /** @param {Rect} r */
     invalidate(r) {
         this.dirty.push(r);
     }
@@ -91,7 +92,14 @@ function unite(rects) {
     return { x: x0, y: y0, w: x1 - x0, h: y1 - y0 };
 }
 
+/**
+ * What each kind of item adds: where it draws, how, and the numbers it takes besides being shown.
+ * @typedef {Item & { bounds(): Rect, draw(ctx: CanvasRenderingContext2D): void,
+ *     setNumber(property: number, value: number): void }} DrawnItem
+ */
+
 class Item {
+    /** @param {Layer} layer @param {Row} row */
     constructor(layer, row) {
         this.layer = layer;
         this.row = row;
@@ -104,9 +112,11 @@ class Item {
         this.areas().forEach((r) => this.layer.invalidate(r));
     }
     // What the item covers, as the rectangles to repaint when it changes.
+    /** @this {DrawnItem} */
     areas() {
         return [this.bounds()];
     }
+    /** @this {DrawnItem} */
     set(property, value) {
         this.change(() => {
             if (property === Property.Visible) {
@@ -121,6 +131,7 @@ class Item {
 // The ideographic spaces of the captions are set two thirds of an em wide, as the classic face
 // sets them.
 class LabelItem extends Item {
+    /** @param {Layer} layer @param {Row} row */
     constructor(layer, row) {
         super(layer, row);
         this.font = fontOf(row.points, row.bold);
@@ -156,9 +167,14 @@ class LabelItem extends Item {
 }
 
 class ShapeItem extends Item {
+    /** @param {Layer} layer @param {Row} row */
     constructor(layer, row) {
         super(layer, row);
-        [this.left, this.top, this.width, this.height] = row.box;
+        const [left, top, width, height] = row.box;
+        this.left = left;
+        this.top = top;
+        this.width = width;
+        this.height = height;
     }
     setNumber(property, value) {
         if (property === Property.Left) this.left = value;
@@ -213,6 +229,7 @@ class ShapeItem extends Item {
 }
 
 class LineItem extends Item {
+    /** @param {Layer} layer @param {Row} row */
     constructor(layer, row) {
         super(layer, row);
         [this.x1, this.y1, this.x2, this.y2] = row.segment;

@@ -14,6 +14,14 @@ class Picture {
         this.id = id;
         // Kept by the program, which holds the strokes.
         this.strokesShown = 0;
+        // Given by gamen once it is made (picturebox.js): the layer of its items, those of them
+        // that are drawn into a copy of it, and its client area.
+        /** @type {Layer} */
+        this.layer = null;
+        /** @type {Control[]} */
+        this.children = [];
+        /** @type {HTMLElement} */
+        this.client = null;
         this.size();
         this.cls();
     }

@@ -5,6 +5,7 @@
 // makes a pinch.
 const kFingerSlop = 10;
 
+/** @param {Row} row @param {HTMLElement} parent @param {number} id @returns {Control} */
 function makePictureBox(row, parent, id) {
     const box = document.createElement("div");
     box.className = "picturebox";
