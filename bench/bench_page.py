@@ -112,8 +112,11 @@ def measure_page(d, path, full_screen, figures):
     for speed, delay, rate in PACES:
         set_speed(d, speed)
         throttle(d, rate)
-        wall, cpu, main = timed(d, lambda: d.execute_async_script(RUN_PAGE)["wallMs"])
+        record = {}
+        wall, cpu, main = timed(d, lambda: record.update(d.execute_async_script(RUN_PAGE)) or record["wallMs"])
         throttle(d, 1)
+        # The program's own time, from each wake to its next sleep.
+        figures.setdefault(f"script {speed} at {rate}x", []).append(sum(record["spans"]) / STEPS)
         assert page.text(d, "Text1") == " 53.3", page.text(d, "Text1")
         figures.setdefault(f"pace {speed} at {rate}x", []).append(wall / (STEPS * delay))
         if (speed, rate) == ("20", 1):
@@ -131,7 +134,20 @@ def measure_page(d, path, full_screen, figures):
     figures.setdefault("changed per step", []).append(counts["changed"] / STEPS)
 
 
+# The floor with the parts a step of the page cannot do without: what they cost at the least.
+FLOOR_PARTS = (("?text=3", "+ three text boxes changed"),
+               ("?canvases=1", "+ three canvases of the page's sizes changed"),
+               ("?text=3&canvases=1", "+ both"))
+
+
 def measure_floor(d, figures):
+    for query, _ in FLOOR_PARTS:
+        d.get(FLOOR.as_uri() + query)
+        page.wait_until(d, "return typeof floor !== 'undefined'")
+        _, cpu, _ = timed(d, lambda: d.execute_async_script(RUN_FLOOR, 20, STEPS))
+        figures.setdefault(f"CPU per step {query}", []).append(cpu / STEPS)
+        wall = d.execute_async_script(RUN_FLOOR, 1, STEPS)["wallMs"]
+        figures.setdefault(f"pace 01 {query}", []).append(wall / STEPS)
     d.get(FLOOR.as_uri())
     page.wait_until(d, "return typeof floor !== 'undefined'")
     for speed, delay, rate in PACES:
@@ -169,6 +185,9 @@ def print_screen(name, pages, results, floor):
         label = f"pace at {speed}" + (f", CPU throttled {rate}x" if rate > 1 else "")
         print(f"  {label:30}" + "".join(f"{spread(results[n][key], 4):>{width}}" for n in names)
               + f"{spread(floor[key], 4):>{width}}   {goals.get(key, '')}")
+    print(f"  {'script per step at 01, ms':30}" + "".join(
+        f"{spread(results[n]['script 01 at 1x'], 3):>{width}}" for n in names)
+        + f"{'':>{width}}   (a step at 01 that takes more than a millisecond cannot keep its pace)")
     for key, label in (("CPU per step", "CPU per step at 20, ms"),
                        ("main thread per step", "  of it the main thread, ms")):
         print(f"  {label:30}" + "".join(f"{spread(results[n][key], 3):>{width}}" for n in names)
@@ -177,6 +196,11 @@ def print_screen(name, pages, results, floor):
     print(f"  {'  against the floor':30}" + "".join(
         f"{median(results[n]['CPU per step']) / floor_cpu:>{width - 1}.2f}x" for n in names)
         + f"{'1.00x':>{width}}   <= 1.4x")
+    for query, label in FLOOR_PARTS:
+        cpu = median(floor[f"CPU per step {query}"])
+        pace = median(floor[f"pace 01 {query}"])
+        print(f"  {'  floor ' + label:30} {cpu:.3f} ms, {cpu / floor_cpu:.2f}x the floor;"
+              f" its pace at 01 {pace:.4f}")
     for key, label in (("repainted per step", "canvas px repainted per step"),
                        ("changed per step", "canvas px changed per step")):
         print(f"  {label:30}" + "".join(f"{median(results[n][key]):>{width}.0f}" for n in names))

@@ -78,8 +78,9 @@ private:
     std::int64_t cpu_ = 0;
 };
 
-// The program on the real clock and event loop: times the first 100 steps of a P run at 10 ms
-// (the rest then runs without delay), or a manual P run's stop at 5.0 for a second, ended by 終了.
+// The program on the real clock and event loop: times a P run at 10 ms from its click to its
+// 101st step (the rest then runs without delay), or a manual P run's stop at 5.0 for a second,
+// ended by 終了.
 bool measureInARun(runtime::Clock &clock, runtime::EventPump &pump, RealWait kind, Stopwatch &watch)
 {
     DesktopForm form(clock, pump);
@@ -96,9 +97,7 @@ bool measureInARun(runtime::Clock &clock, runtime::EventPump &pump, RealWait kin
         c.end->click();
     });
     QObject::connect(c.text1, &QLineEdit::textChanged, &form.window(), [&](const QString &label) {
-        if (kind == RealWait::StepsOfARun && label == " 0.0") {
-            watch.start();
-        } else if (kind == RealWait::StepsOfARun && label == " 10.0") {
+        if (kind == RealWait::StepsOfARun && label == " 10.0") {
             watch.stop();
             c.combo1->setEditText("0");
         } else if (kind == RealWait::ManualPause && label == " 5.0") {
@@ -110,6 +109,10 @@ bool measureInARun(runtime::Clock &clock, runtime::EventPump &pump, RealWait kin
         }
     });
     c.combo1->setEditText(kind == RealWait::StepsOfARun ? "10" : "0");
+    // The run's schedule counts from its start, so its steps are timed from the click.
+    if (kind == RealWait::StepsOfARun) {
+        watch.start();
+    }
     c.command[kind == RealWait::StepsOfARun ? 1 : 4]->click();
     return true;
 }
