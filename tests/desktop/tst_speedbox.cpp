@@ -45,6 +45,15 @@ void turnWheelOver(ui::ComboBox *box, int notches)
     QApplication::sendEvent(box, &wheel);
 }
 
+// The speed box's field, focused with its text selected, as a teacher about to type a speed.
+QLineEdit *selectAllOf(ui::ComboBox *box)
+{
+    QLineEdit *field = box->lineEdit();
+    field->setFocus();
+    field->selectAll();
+    return field;
+}
+
 } // namespace
 
 void TestSpeedBox::initTestCase()
@@ -76,9 +85,7 @@ void TestSpeedBox::aTypedSpeedCountsOnceItIsComplete()
     QVERIFY(showWindow(f));
     QVERIFY(QTest::qWaitForWindowActive(&f.form->window()));
     ui::ComboBox *box = f.c().combo1;
-    QLineEdit *field = box->lineEdit();
-    field->setFocus();
-    field->selectAll();
+    QLineEdit *field = selectAllOf(box);
     // On the way from 20 to 05 the box shows "" and "0": neither counts.
     QTest::keyClick(field, Qt::Key_Backspace);
     QCOMPARE(QString::fromStdString(box->completedText()), QString("20"));
@@ -116,9 +123,7 @@ void TestSpeedBox::aSpeedStillBeingComposedNeverCounts()
     QVERIFY(showWindow(f));
     QVERIFY(QTest::qWaitForWindowActive(&f.form->window()));
     ui::ComboBox *box = f.c().combo1;
-    QLineEdit *field = box->lineEdit();
-    field->setFocus();
-    field->selectAll();
+    QLineEdit *field = selectAllOf(box);
     // The input method's unconfirmed text replaces the selection, which leaves the field empty.
     QInputMethodEvent preEdit(QStringLiteral("４"), {});
     QApplication::sendEvent(field, &preEdit);
