@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The toolkit's own texts, such as the menu of a text box, in Japanese like the rest of the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes 8-bit PNG files and binary pixmaps with the standard library only, for this project."""
 import struct
 import zlib

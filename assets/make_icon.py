@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draw the application icon and write it to icons/: hirei.svg and hirei-<N>.png.
 
 The icon is the lesson's distance-time graph: two straight lines rising from the origin of

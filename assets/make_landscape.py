@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draw the small landscape postcard and write it to landscape.ppm (120 x 71, RGB).
 
 Standard library only, so the picture can be rebuilt anywhere without extra packages.

@@ -76,7 +76,7 @@ Figures measure(runtime::EventPump &pump, const char *speed, Drive drive = Drive
     if (drive == Drive::Run) {
         controlsOf(form).command[1]->click();
     } else {
-        const runtime::PacedWait wait(clock, pump);
+        runtime::PacedWait wait(clock, pump);
         for (int i = 0; i < kSteps; ++i) {
             wait.WaitMs(ms, [&] { return form.lesson().isEnded(); });
         }
@@ -125,9 +125,11 @@ void printLateness(std::int32_t ms, int samples)
         std::fprintf(stderr, "the window was not exposed\n");
     }
     QCoreApplication::processEvents();
-    const runtime::PacedWait paced(clock, pump);
+    runtime::PacedWait paced(clock, pump);
     std::vector<double> wait, sleep;
     for (int i = 0; i < samples; ++i) {
+        // Each wait on its own, as long as asked from its start.
+        paced.restart();
         const std::int64_t start = clock.nowNs();
         paced.WaitMs(ms, [&] { return form.lesson().isEnded(); });
         wait.push_back(double(clock.nowNs() - start - ms * 1'000'000LL) / 1e6);
@@ -166,12 +168,12 @@ int main(int argc, char *argv[])
                 "target");
     // One-time costs (fonts, glyph caches, first paints) are paid before anything is measured.
     measure(sleeping, "01");
-    print("event loop (shipped)", "20", measure(sleeping, "20"), "<= 1.01");
+    print("event loop (shipped)", "20", measure(sleeping, "20"), "<= 1.005");
     print("busy polling (reference)", "20", measure(busy, "20"), "", "about 100 %");
     print("event loop, waits only", "20", measure(sleeping, "20", Drive::WaitsOnly));
-    print("event loop (shipped)", "05", measure(sleeping, "05"), "<= 1.03");
+    print("event loop (shipped)", "05", measure(sleeping, "05"), "<= 1.005");
     print("busy polling (reference)", "05", measure(busy, "05"));
-    print("event loop (shipped)", "01", measure(sleeping, "01"), "<= 1.10");
+    print("event loop (shipped)", "01", measure(sleeping, "01"), "<= 1.05");
     print("busy polling (reference)", "01", measure(busy, "01"));
     return 0;
 }

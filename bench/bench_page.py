@@ -1,12 +1,23 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The page's figures beside the desktop's, from one run: the file's size, the time from opening
-the file to its first frame, the script time of a step, the pace of a 401-step automatic P run
-at speeds 20 and 01 with the page's processor time, and the desktop's own benchmarks of the same
-(bench_startup, bench_pacing) run right after.
+"""The page's figures, each beside its goal and its floor, from one run: an automatic Ｐさん・Ｑさん
+run with every overlay ticked, at speeds 20, 05 and 01, at 20 also with the processor throttled 4x
+and 6x (a low-end Chromebook); the processor time per step of all the browser's processes against
+a floor page of its own (bench/floorpage.html: the same wait chain and schedule, one 10 x 10 box
+changed per step) measured in the same browser between the page's runs; the canvas pixels
+repainted per step against those that changed; all at pixel ratio 1 and 2 and in full screen on
+1920 x 1080. Then the page's start-up and idle figures, and the desktop's bench_startup and
+bench_pacing.
 
-Usage: bench/bench_page.py [DESKTOP_BUILD]   (default build/; build-web/hirei.html is measured)
+Nothing polls the page while a run is measured: the run is started and awaited in one script,
+which the page's probe resolves when the program sleeps again (a page built without that probe is
+asked four times a second instead). Other work on the machine makes the timings noisy: every
+figure is the median of --repeat rounds, each round measuring every page and the floor in turn.
+
+Usage: bench/bench_page.py [--page PAGE.html ...] [--repeat N] [--desktop BUILD] [--no-desktop]
+  (default: build-web/hirei.html and build/; more than one --page measures them side by side)
 """
+import argparse
 import os
 import pathlib
 import statistics
@@ -16,8 +27,34 @@ import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "web"))
 import pagedriver as page  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-STEPS = 401
+HERE = pathlib.Path(__file__).resolve().parent
+FLOOR = HERE / "floorpage.html"
+PIXEL_COUNT = (HERE / "pixelcount.js").read_text()
+# Ｐさん・Ｑさん: steps 600 to 200, then 200 to 67.
+STEPS = (600 - 200 + 1) + (200 - 67 + 1)
+SCREENS = (("pixel ratio 1", dict(width=1100, height=800, scale=1), False),
+           ("pixel ratio 2", dict(width=1100, height=800, scale=2), False),
+           ("full screen 1920x1080", dict(width=1920, height=1080, scale=1), True))
+PACES = (("20", 20, 1), ("05", 5, 1), ("01", 1, 1), ("20", 20, 4), ("20", 20, 6))
+
+RUN_PAGE = """
+const done = arguments[arguments.length - 1];
+const probe = hireiPage.probe;
+probe.startRecording();
+const idle = probe.whenIdle ? probe.whenIdle() : new Promise((resolve) => {
+    const check = () => (probe.isIdle() ? resolve() : setTimeout(check, 250));
+    setTimeout(check, 250);
+});
+document.querySelector('[data-name="Command2"]').click();
+idle.then(() => done(probe.takeRecord()));
+"""
+RUN_FLOOR = """
+const done = arguments[arguments.length - 1];
+floor.run(arguments[0], arguments[1]).then(done);
+"""
 
 
 def browser_cpu_ms(d):
@@ -35,74 +72,210 @@ def browser_cpu_ms(d):
     return total * 1000 / os.sysconf("SC_CLK_TCK")
 
 
-def cpu_ms(d):
-    metrics = {m["name"]: m["value"] for m in d.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
-    return metrics["TaskDuration"] * 1000
+def main_thread_ms(d):
+    metrics = d.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+    return {m["name"]: m["value"] for m in metrics}["TaskDuration"] * 1000
 
 
-def run_p(d, speed, tick_all=False):
-    """(wall ms of the run, its wake spans, the page's main-thread CPU ms, of which painting the
-    canvases) of an automatic P run."""
-    page.open_page(d)
-    if tick_all:
-        for n in range(1, 7):
-            page.click(d, f"Check{n}")
+def throttle(d, rate):
+    d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
+
+
+def open_page(d, path, full_screen):
+    d.get(path.as_uri())
+    page.wait_until(d, "return typeof hireiPage !== 'undefined' && hireiPage.probe.isIdle()")
+    if full_screen:
+        d.find_element(By.TAG_NAME, "body").send_keys(Keys.F11)
+        page.wait_until(d, "return hireiPage.probe.displayScale() > 1 && hireiPage.probe.isIdle()")
+    for n in range(1, 7):
+        page.click(d, f"Check{n}")
+    page.idle(d)
+
+
+def set_speed(d, speed):
     page.set_speed(d, speed)
     page.idle(d)
-    d.execute_script("hireiPage.probe.startRecording()")
-    before, process_before = cpu_ms(d), browser_cpu_ms(d)
-    page.click(d, "Command1")
-    page.idle(d, timeout=60)
-    cpu, process = cpu_ms(d) - before, browser_cpu_ms(d) - process_before
-    record = d.execute_script("return hireiPage.probe.takeRecord()")
-    assert page.text(d, "Text1") == " 40.0"
-    return record["wallMs"], record["spans"], (cpu, process), record["paintMs"] or 0
+    # Two frames, so that the typing's own paint is over before the run.
+    d.execute_async_script("const done = arguments[0];"
+                           "requestAnimationFrame(() => requestAnimationFrame(() => done()))")
 
 
-def main():
-    desktop = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else page.ROOT / "build")
-    d = page.start(width=1024, height=800)
-    d.execute_cdp_cmd("Performance.enable", {})
+def timed(d, run):
+    """(wall ms, all processes' CPU ms, main thread ms) of one measured run."""
+    cpu, main = browser_cpu_ms(d), main_thread_ms(d)
+    wall = run()
+    return wall, browser_cpu_ms(d) - cpu, main_thread_ms(d) - main
+
+
+def measure_page(d, path, full_screen, figures):
+    open_page(d, path, full_screen)
+    for speed, delay, rate in PACES:
+        set_speed(d, speed)
+        throttle(d, rate)
+        record = {}
+        wall, cpu, main = timed(d, lambda: record.update(d.execute_async_script(RUN_PAGE)) or record["wallMs"])
+        throttle(d, 1)
+        # The program's own time, from each wake to its next sleep.
+        figures.setdefault(f"script {speed} at {rate}x", []).append(sum(record["spans"]) / STEPS)
+        assert page.text(d, "Text1") == " 53.3", page.text(d, "Text1")
+        figures.setdefault(f"pace {speed} at {rate}x", []).append(wall / (STEPS * delay))
+        if (speed, rate) == ("20", 1):
+            figures.setdefault("CPU per step", []).append(cpu / STEPS)
+            figures.setdefault("main thread per step", []).append(main / STEPS)
+    # Counted in a run of its own, the counter installed before the page's script.
+    script = d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PIXEL_COUNT})
+    open_page(d, path, full_screen)
+    set_speed(d, "20")
+    d.execute_script("hireiPixelCount.start()")
+    d.execute_async_script(RUN_PAGE)
+    counts = d.execute_script("return hireiPixelCount.take()")
+    d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+    figures.setdefault("repainted per step", []).append(counts["repainted"] / STEPS)
+    figures.setdefault("changed per step", []).append(counts["changed"] / STEPS)
+
+
+# The floor with the parts a step of the page cannot do without: what they cost at the least.
+FLOOR_PARTS = (("?text=3", "+ three text boxes changed"),
+               ("?canvases=1", "+ three canvases of the page's sizes changed"),
+               ("?text=3&canvases=1", "+ both"))
+
+
+def measure_floor(d, figures):
+    for query, _ in FLOOR_PARTS:
+        d.get(FLOOR.as_uri() + query)
+        page.wait_until(d, "return typeof floor !== 'undefined'")
+        _, cpu, _ = timed(d, lambda: d.execute_async_script(RUN_FLOOR, 20, STEPS))
+        figures.setdefault(f"CPU per step {query}", []).append(cpu / STEPS)
+        wall = d.execute_async_script(RUN_FLOOR, 1, STEPS)["wallMs"]
+        figures.setdefault(f"pace 01 {query}", []).append(wall / STEPS)
+    d.get(FLOOR.as_uri())
+    page.wait_until(d, "return typeof floor !== 'undefined'")
+    for speed, delay, rate in PACES:
+        throttle(d, rate)
+        wall, cpu, main = timed(d, lambda: d.execute_async_script(RUN_FLOOR, delay, STEPS)["wallMs"])
+        throttle(d, 1)
+        figures.setdefault(f"pace {speed} at {rate}x", []).append(wall / (STEPS * delay))
+        if (speed, rate) == ("20", 1):
+            figures.setdefault("CPU per step", []).append(cpu / STEPS)
+            figures.setdefault("main thread per step", []).append(main / STEPS)
+
+
+def median(values):
+    return statistics.median(values) if values else float("nan")
+
+
+def spread(values, digits):
+    if not values:
+        return "n/a"
+    text = f"{median(values):.{digits}f}"
+    if len(values) > 1:
+        text += f" ({min(values):.{digits}f}-{max(values):.{digits}f})"
+    return text
+
+
+def print_screen(name, pages, results, floor):
+    names = [p.name for p in pages]
+    width = max(26, *(len(n) + 2 for n in names))
+    print(f"\n{name}: {STEPS} steps of Ｐさん・Ｑさん, every overlay ticked; median (range) of the rounds")
+    print(f"  {'figure':30}" + "".join(f"{n:>{width}}" for n in names) + f"{'floor page':>{width}}   goal")
+    goals = {"pace 20 at 1x": "<= 1.005", "pace 05 at 1x": "<= 1.005", "pace 01 at 1x": "<= 1.15",
+             "pace 20 at 6x": "<= 1.01"}
+    for speed, _, rate in PACES:
+        key = f"pace {speed} at {rate}x"
+        label = f"pace at {speed}" + (f", CPU throttled {rate}x" if rate > 1 else "")
+        print(f"  {label:30}" + "".join(f"{spread(results[n][key], 4):>{width}}" for n in names)
+              + f"{spread(floor[key], 4):>{width}}   {goals.get(key, '')}")
+    print(f"  {'script per step at 01, ms':30}" + "".join(
+        f"{spread(results[n]['script 01 at 1x'], 3):>{width}}" for n in names)
+        + f"{'':>{width}}   (a step at 01 that takes more than a millisecond cannot keep its pace)")
+    for key, label in (("CPU per step", "CPU per step at 20, ms"),
+                       ("main thread per step", "  of it the main thread, ms")):
+        print(f"  {label:30}" + "".join(f"{spread(results[n][key], 3):>{width}}" for n in names)
+              + f"{spread(floor[key], 3):>{width}}   " + ("" if key != "CPU per step" else "<= 1.4x floor"))
+    floor_cpu = median(floor["CPU per step"])
+    print(f"  {'  against the floor':30}" + "".join(
+        f"{median(results[n]['CPU per step']) / floor_cpu:>{width - 1}.2f}x" for n in names)
+        + f"{'1.00x':>{width}}   <= 1.4x")
+    for query, label in FLOOR_PARTS:
+        cpu = median(floor[f"CPU per step {query}"])
+        pace = median(floor[f"pace 01 {query}"])
+        print(f"  {'  floor ' + label:30} {cpu:.3f} ms, {cpu / floor_cpu:.2f}x the floor;"
+              f" its pace at 01 {pace:.4f}")
+    for key, label in (("repainted per step", "canvas px repainted per step"),
+                       ("changed per step", "canvas px changed per step")):
+        print(f"  {label:30}" + "".join(f"{median(results[n][key]):>{width}.0f}" for n in names))
+    print(f"  {'  repainted / changed':30}" + "".join(
+        f"{median(results[n]['repainted per step']) / max(median(results[n]['changed per step']), 1):>{width - 1}.1f}x"
+        for n in names) + f"{'':>{width}}   <= 4x")
+
+
+def page_figures(d, path):
     starts = []
     for _ in range(5):
-        page.open_page(d)
+        d.get(path.as_uri())
+        page.wait_until(d, "return typeof hireiPage !== 'undefined' && hireiPage.probe.isIdle()")
         starts.append(d.execute_script("return hireiPage.probe.startUp()"))
-    print("The page (build-web/hirei.html) in headless Chromium, at design size, device pixel ratio 1")
-    print(f"  file size                          {page.PAGE.stat().st_size:>10} bytes"
-          f"   (desktop executable {(desktop / 'app' / 'hirei').stat().st_size} bytes, without Qt)")
-    print(f"  opening the file to the first frame {statistics.median(s['firstFrameMs'] for s in starts):9.1f} ms"
-          f"   (program built and waiting: {statistics.median(s['firstWaitMs'] for s in starts):.1f} ms), median of 5")
-
-    wall, spans, _, _ = run_p(d, "0", tick_all=True)
-    print(f"  script time per step, speed 0, every overlay ticked   {wall / STEPS:.3f} ms"
-          f"   (whole run {wall:.0f} ms, drawn once at its end)")
-    for speed, delay in (("20", 20), ("01", 1)):
-        wall, spans, cpu, paint = run_p(d, speed)
-        wall_all, spans_all, _, paint_all = run_p(d, speed, tick_all=True)
-        print(f"  speed {speed}: pace {wall / (STEPS * delay):.4f} (wall / steps x delay; desktop below),"
-              f" script per step {sum(spans) / STEPS:.3f} ms (of it painting {paint / STEPS:.3f} ms),"
-              f" per wake median {statistics.median(spans):.3f} ms, p95 {sorted(spans)[int(len(spans) * 0.95)]:.3f} ms;"
-              f" page main thread busy (script, style, layout, paint) {100 * cpu[0] / wall:.1f} %"
-              f" and all the browser's processes' CPU {100 * cpu[1] / wall:.1f} % of the run")
-        print(f"            every overlay ticked: pace {wall_all / (STEPS * delay):.4f},"
-              f" script per step {sum(spans_all) / STEPS:.3f} ms (of it painting {paint_all / STEPS:.3f} ms)")
+    print(f"\n{path.name}: {path.stat().st_size} bytes; opening the file to its first frame"
+          f" {median([s['firstFrameMs'] for s in starts]):.1f} ms (program built and waiting:"
+          f" {median([s['firstWaitMs'] for s in starts]):.1f} ms), median of 5")
     for what, start_run in (("idle", False), ("a manual run paused at 5.0", True)):
-        page.open_page(d)
+        d.get(path.as_uri())
+        page.idle(d)
         if start_run:
             page.set_speed(d, "0")
             page.click(d, "Command4")
             page.idle(d)
         d.execute_script("hireiPage.probe.startRecording()")
-        before, process_before = cpu_ms(d), browser_cpu_ms(d)
+        before, process_before = main_thread_ms(d), browser_cpu_ms(d)
         time.sleep(3)
-        busy, process = cpu_ms(d) - before, browser_cpu_ms(d) - process_before
+        busy, process = main_thread_ms(d) - before, browser_cpu_ms(d) - process_before
         wakes = len(d.execute_script("return hireiPage.probe.takeRecord().spans"))
-        print(f"  {what}, 3 s: the program woke {wakes} times, page main thread busy"
-              f" {busy / 30:.2f} %, all the browser's processes {process / 30:.2f} %")
-    page.stop(d)
+        print(f"  {what}, 3 s: the program woke {wakes} times, main thread busy {busy / 30:.2f} %,"
+              f" all the browser's processes {process / 30:.2f} %")
 
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--page", action="append", type=pathlib.Path)
+    parser.add_argument("--repeat", type=int, default=2)
+    parser.add_argument("--desktop", type=pathlib.Path, default=page.ROOT / "build")
+    parser.add_argument("--no-desktop", action="store_true")
+    parser.add_argument("--screen", action="append", choices=[s[0] for s in SCREENS],
+                        help="only these screens (default: all)")
+    args = parser.parse_args()
+    pages = [p.resolve() for p in (args.page or [page.PAGE])]
+    names = [p.name for p in pages]
+    if len(set(names)) != len(names):
+        sys.exit("the pages need different file names, to tell them apart")
+
+    print(f"The page in headless Chromium (software compositing), {args.repeat} rounds per screen")
+    cpu_at = {}
+    for name, size, full_screen in SCREENS:
+        if args.screen and name not in args.screen:
+            continue
+        d = page.start(**size)
+        d.execute_cdp_cmd("Performance.enable", {})
+        d.set_script_timeout(600)
+        results = {p.name: {} for p in pages}
+        floor = {}
+        for _ in range(args.repeat):
+            for path in pages:
+                measure_page(d, path, full_screen, results[path.name])
+            measure_floor(d, floor)
+        if size["scale"] == 1 and not full_screen:
+            for path in pages:
+                page_figures(d, path)
+        page.stop(d)
+        print_screen(name, pages, results, floor)
+        cpu_at[name] = {n: median(results[n]["CPU per step"]) for n in names}
+    if "pixel ratio 1" in cpu_at and "pixel ratio 2" in cpu_at:
+        print("\n  CPU per step at pixel ratio 2 over ratio 1 (goal <= 1.3): " + ", ".join(
+            f"{n} {cpu_at['pixel ratio 2'][n] / cpu_at['pixel ratio 1'][n]:.2f}" for n in names))
+
+    if args.no_desktop:
+        return
     for name in ("bench_startup", "bench_pacing"):
-        binary = desktop / "bench" / name
+        binary = args.desktop / "bench" / name
         print(f"\nThe desktop: {binary}")
         result = subprocess.run([str(binary)], capture_output=True, text=True, timeout=300)
         print(result.stdout.rstrip())

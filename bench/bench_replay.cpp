@@ -55,7 +55,7 @@ double drawStrokes(const QtControls &c, int strokes)
     QElapsedTimer timer;
     timer.start();
     for (int s = 0; s < strokes; ++s) {
-        c.option1[std::size_t(s % 12)]->click();
+        c.option1[std::size_t(s) % c.option1.size()]->click();
         float atX = x(random);
         float atY = y(random);
         gamen.onMouseDown(1, 0, atX, atY);
@@ -75,11 +75,11 @@ void measure(DesktopForm &form, int strokes)
     ui::PictureBox &gamen = *c.gamen;
     gamen.setDisplayScale(1);
     c.command[2]->click();
-    const std::size_t runDrawings = gamen.drawingCount();
+    const std::size_t runDrawings = gamen.drawingList().size();
     const double liveMs = drawStrokes(c, strokes);
     std::printf("\n%zu drawings: the grid and the run (%zu), %d strokes of %d segments, drawn live "
                 "in %.2f ms\n",
-                gamen.drawingCount(), runDrawings, strokes, kSegments, liveMs);
+                gamen.drawingList().size(), runDrawings, strokes, kSegments, liveMs);
     std::printf("%-24s %27s %27s\n", "", "all of it", "undo + redo, last stroke");
 
     const struct {

@@ -259,7 +259,7 @@ void measureCpu(const char *speed, bool pAlone)
 
     const std::int32_t ms = std::atoi(speed);
     cpu = cpuNs();
-    const runtime::PacedWait wait(clock, pump);
+    runtime::PacedWait wait(clock, pump);
     for (int i = 0; i < steps; ++i) {
         wait.WaitMs(ms, [&] { return form.lesson().isEnded(); });
     }
@@ -284,6 +284,7 @@ void measureCpu(const char *speed, bool pAlone)
         QCoreApplication::processEvents();
         const std::int64_t windowCpu = cpuNs();
         const std::int64_t x = xServerCpuNs();
+        wait.restart();
         for (int i = 0; i < steps; ++i) {
             step();
             wait.WaitMs(ms, [] { return false; });

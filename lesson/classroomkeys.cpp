@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "classroomkeys.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ bool ClassroomKeys::applies(const Row &row, const runtime::KeyPress &press) cons
     case When::InFullScreen:
         return c_.form1->isFullScreen();
     case When::WhileNextEnabled:
-        return c_.command[6]->isEnabled();
+        return c_.next->isEnabled();
     }
     return false;
 }
@@ -141,5 +142,5 @@ void ClassroomKeys::redoStroke()
 
 void ClassroomKeys::pressNext()
 {
-    c_.command[6]->click();
+    c_.next->click();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
 #include "runtime/colour.h"
@@ -21,7 +22,7 @@ constexpr float kMetreLabelsInkEnd = 66;
 } // namespace
 
 Form1::Form1(runtime::Window &window, runtime::Clock &clock, runtime::EventPump &pump)
-    : window_(window), pens_(controls_, state_, [this] { reset(); }),
+    : window_(window), pens_(controls_, state_, [this] { resetAsked(); }),
       runs_(*this, state_, clock, pump)
 {
     controls_ = FormControls::in(window_);
@@ -32,24 +33,24 @@ Form1::Form1(runtime::Window &window, runtime::Clock &clock, runtime::EventPump 
 void Form1::connectHandlers()
 {
     const FormControls &c = controls_;
-    c.command[3]->onClick = [this] { reset(); };
+    c.reset->onClick = [this] { resetAsked(); };
     c.end->onClick = [this] { end(); };
     // clang-format off
-    const std::array<std::pair<int, void (RunDriver::*)()>, 5> runButtons = {{
-        {1, &RunDriver::runAutomaticP}, {2, &RunDriver::runAutomaticPQ},
-        {4, &RunDriver::runManualP}, {5, &RunDriver::runManualPQ}, {6, &RunDriver::next}}};
-    // Check5 has no handler: it only decides whether later steps draw dots.
-    const std::array<std::pair<int, void (Toggles::*)()>, 5> toggleBoxes = {{
-        {1, &Toggles::check1}, {2, &Toggles::check2}, {3, &Toggles::check3},
-        {4, &Toggles::check4}, {6, &Toggles::check6}}};
+    const std::array<std::pair<runtime::CommandButton *, void (RunDriver::*)()>, 5> runButtons = {{
+        {c.automaticP, &RunDriver::runAutomaticP}, {c.automaticPQ, &RunDriver::runAutomaticPQ},
+        {c.manualP, &RunDriver::runManualP}, {c.manualPQ, &RunDriver::runManualPQ},
+        {c.next, &RunDriver::next}}};
+    // The dots' box has no handler: it only decides whether later steps draw dots.
+    const std::array<std::pair<runtime::CheckBox *, void (Toggles::*)()>, 5> toggleBoxes = {{
+        {c.positionLines, &Toggles::positionLines}, {c.gapSegment, &Toggles::gapSegment},
+        {c.timeCursor, &Toggles::timeCursor}, {c.timeValue, &Toggles::timeValue},
+        {c.gapValue, &Toggles::gapValue}}};
     // clang-format on
-    for (const auto &[number, handler] : runButtons) {
-        c.command[std::size_t(number)]->onClick = [this, handler = handler] { (runs_.*handler)(); };
+    for (const auto &[button, handler] : runButtons) {
+        button->onClick = [this, handler = handler] { (runs_.*handler)(); };
     }
-    for (const auto &[number, handler] : toggleBoxes) {
-        c.check[std::size_t(number)]->onClick = [this, handler = handler] {
-            (toggles_.*handler)();
-        };
+    for (const auto &[box, handler] : toggleBoxes) {
+        box->onClick = [this, handler = handler] { (toggles_.*handler)(); };
     }
     for (int index = 0; index < int(c.option1.size()); ++index) {
         c.option1[std::size_t(index)]->onClick = [this, index] { pens_.selectPen(index); };
@@ -79,7 +80,7 @@ void Form1::reset()
     c.option1[0]->setValue(true);
     pens_.selectPen(0);
     state_.penColor = 12;
-    c.command[6]->setEnabled(false);
+    c.next->setEnabled(false);
     c.shape1[0]->setTop(float(walk::kStartStep));
     c.shape1[1]->setTop(float(walk::kStartStep));
     c.shape3->setVisible(false);
@@ -90,6 +91,12 @@ void Form1::reset()
     placements_.parkQLines();
     placements_.parkGapSegment();
     placements_.parkTimeCursor();
+}
+
+void Form1::resetAsked()
+{
+    reset();
+    announcer_.reset();
 }
 
 void Form1::drawGraphGrid()
@@ -178,7 +185,12 @@ std::string Form1::delayText() const
 
 void Form1::setNextEnabled(bool enabled)
 {
-    controls_.command[6]->setEnabled(enabled);
+    controls_.next->setEnabled(enabled);
+}
+
+void Form1::tell(const RunNews &news)
+{
+    announcer_.tell(news);
 }
 
 bool Form1::isEnded() const

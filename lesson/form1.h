@@ -1,13 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lesson/announcer.h"
 #include "lesson/classroomkeys.h"
 #include "lesson/formcontrols.h"
 #include "lesson/overlaystep.h"
 #include "lesson/pens.h"
 #include "lesson/placements.h"
 #include "lesson/toggles.h"
-#include "sim/rundriver.h"
-#include "sim/runhost.h"
+#include "run/rundriver.h"
+#include "run/runhost.h"
 
 namespace runtime
 {
@@ -41,19 +43,23 @@ public:
     void showStep(walk::StepForm form, const std::string &label) override;
     std::string delayText() const override;
     void setNextEnabled(bool enabled) override;
+    void tell(const RunNews &news) override;
     bool isEnded() const override;
 
 private:
     void connectHandlers();
     void load();
+    // The reset the teacher asks for (初期画面, a right press on gamen), which is told.
+    void resetAsked();
 
     runtime::Window &window_;
     FormControls controls_;
     FormState state_;
     Placements placements_{controls_};
+    Announcer announcer_{controls_};
     Pens pens_;
     OverlayStep overlayStep_{controls_, state_};
-    Toggles toggles_{controls_, state_};
+    Toggles toggles_{controls_, state_, announcer_};
     RunDriver runs_;
     ClassroomKeys keys_{controls_};
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout.h"
 
 #include <array>
@@ -127,6 +128,15 @@ constexpr ControlDesign label(const char *name, int index, const char *container
             .font = font};
 }
 
+// The label that names the lesson: screen readers take it as the window's heading.
+constexpr ControlDesign heading(const char *name, double left, double top, const char *caption,
+                                std::uint32_t back, std::uint32_t fore, Font font)
+{
+    ControlDesign design = label(name, -1, "Form1", left, top, caption, back, fore, font);
+    design.spoken = {caption};
+    return design;
+}
+
 constexpr ControlDesign shape(Kind kind, const char *name, int index, const char *container,
                               Box box, std::uint32_t fill, std::uint32_t border)
 {
@@ -212,7 +222,7 @@ constexpr std::array kForm1 = std::to_array<ControlDesign>({
     label(   "Label4",   0, "Form1", 136, 648, "Ｐさん",            kYellow, kSystem, kBold14),
     label(   "Label5",  -1, "Form1", 200, 648, "Ｑさん",            kCyan, kSystem, kBold14),
     line(    "Line2",   -1, "Form1", {192, 200, 192, 600},          kSystem, 1, true),
-    label(   "Label6",  -1, "Form1",   8,   8, "比例の利用",        0x00008000, kWhite, {26.25}),
+    heading( "Label6",           8,   8, "比例の利用",                0x00008000, kWhite, {26.25}),
     label(   "Label7",  -1, "Form1", 425,  64, "位　　 置",         kLightGreen, kBlack, {14.25}),
     label(   "Label8",  -1, "Form1", 536,  40, "２人の差",          kLightGreen, kBlack, {14.25}),
     line(    "Line4",    0, "Form1", {464,  88, 488,  88},          kBlue, 3, false),
@@ -246,6 +256,15 @@ constexpr std::array kRestPlaces = {
 };
 // clang-format on
 
+// Indexed like Option1: the thin row is 0-3, 8, 9 and the thick row 4-7, 10, 11.
+// clang-format off
+constexpr std::array<Pen, 12> kPens = {{
+    {12, 3, false}, {14, 3, false}, {9, 3, false}, {15, 15, true}, // thin 赤 黄 青, thin eraser
+    {12, 6, false}, {14, 6, false}, {9, 6, false}, {15, 25, true}, // thick 赤 黄 青, thick eraser
+    {10, 3, false}, {13, 3, false}, {10, 6, false}, {13, 6, false}, // thin 緑 紫, thick 緑 紫
+}};
+// clang-format on
+
 // The row of a table by name and index; a name the table lacks is a programming error.
 template <typename Row, std::size_t size>
 const Row &row(const std::array<Row, size> &table, std::string_view name, int index)
@@ -275,6 +294,11 @@ FormDesign form1()
 std::span<const ControlDesign> form1Layout()
 {
     return kForm1;
+}
+
+std::span<const Pen> pens()
+{
+    return kPens;
 }
 
 const ControlDesign &design(std::string_view name, int index)

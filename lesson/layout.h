@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "runtime/formdesign.h"
@@ -38,6 +39,16 @@ inline constexpr std::uint32_t kForm1BackColor = 0x00C0FFC0;
 
 // The window as a runtime builds it.
 FormDesign form1();
+
+// What each pen button (Option1, by its index) draws with: a colour of the classic palette and
+// the draw width; an eraser draws in white and shows a cursor of its size.
+struct Pen {
+    std::int16_t colour = 0;
+    int width = 1;
+    bool eraser = false;
+};
+// One for every Option1 of the design, by its index.
+std::span<const Pen> pens();
 
 inline constexpr int kGamenBorder = 2;
 

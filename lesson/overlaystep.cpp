@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "overlaystep.h"
 
 #include <array>
@@ -6,20 +7,22 @@
 namespace
 {
 
-// The blocks of a step, each drawn while its box (Check1 to Check6) is ticked.
+// The blocks of a step, each drawn while its box is ticked.
 enum Block { QDot, SolidPDot, PDot, PLines, QLines, GapSegment, TimeCursor, TimeValue, GapValue };
+
+using Box = runtime::CheckBox *FormControls::*;
 
 struct Row {
     Block block;
-    int check;
+    Box box;
 };
 
-constexpr int kPosition = 1;
-constexpr int kGap = 2;
-constexpr int kCursor = 3;
-constexpr int kTimeValue = 4;
-constexpr int kDots = 5;
-constexpr int kGapValue = 6;
+constexpr Box kPosition = &FormControls::positionLines;
+constexpr Box kGap = &FormControls::gapSegment;
+constexpr Box kCursor = &FormControls::timeCursor;
+constexpr Box kTimeValue = &FormControls::timeValue;
+constexpr Box kDots = &FormControls::graphDots;
+constexpr Box kGapValue = &FormControls::gapValue;
 
 // clang-format off
 constexpr std::array<Row, 4> kOneWalker = {{
@@ -52,7 +55,7 @@ void OverlayStep::operator()(walk::StepForm form, const std::string &label) cons
 {
     const int stepY = state_.stepY;
     for (const Row &row : rowsOf(form)) {
-        if (c_.check[std::size_t(row.check)]->value() == 1) {
+        if ((c_.*row.box)->value() == 1) {
             draw(row.block, stepY, label);
         }
     }

@@ -1,28 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pens.h"
 
+#include "lesson/layout.h"
 #include "runtime/colour.h"
-
-#include <array>
-
-namespace
-{
-
-struct Pen {
-    std::int16_t colour;
-    int width;
-    bool eraser;
-};
-
-// Indexed like Option1: the thin row is 0-3, 8, 9 and the thick row 4-7, 10, 11.
-// clang-format off
-constexpr std::array<Pen, 12> kPens = {{
-    {12, 3, false}, {14, 3, false}, {9, 3, false}, {15, 15, true}, // thin 赤 黄 青, thin eraser
-    {12, 6, false}, {14, 6, false}, {9, 6, false}, {15, 25, true}, // thick 赤 黄 青, thick eraser
-    {10, 3, false}, {13, 3, false}, {10, 6, false}, {13, 6, false}, // thin 緑 紫, thick 緑 紫
-}};
-// clang-format on
-
-} // namespace
 
 Pens::Pens(const FormControls &controls, FormState &state, std::function<void()> reset)
     : controls_(controls), state_(state), reset_(std::move(reset))
@@ -32,7 +12,7 @@ Pens::Pens(const FormControls &controls, FormState &state, std::function<void()>
 void Pens::selectPen(int index)
 {
     controls_.shape3->setVisible(false);
-    const Pen &pen = kPens.at(std::size_t(index));
+    const layout::Pen &pen = layout::pens()[std::size_t(index)];
     state_.penColor = pen.colour;
     controls_.gamen->setDrawWidth(pen.width);
     if (pen.eraser) {

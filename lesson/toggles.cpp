@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toggles.h"
 
 #include "sim/walkmodel.h"
@@ -6,11 +7,6 @@
 
 using walk::kPArrivalStep;
 using walk::kQLastStep;
-
-bool Toggles::ticked(int check) const
-{
-    return c_.check[std::size_t(check)]->value() == 1;
-}
 
 bool Toggles::hasLeft(int walker) const
 {
@@ -58,9 +54,9 @@ int Toggles::qStep() const
     return qAloneAfterPArrived() ? std::max<int>(state_.stepY, kQLastStep) : state_.stepY;
 }
 
-void Toggles::check1()
+void Toggles::positionLines()
 {
-    if (!ticked(1)) {
+    if (c_.positionLines->value() != 1) {
         place_.parkPLines();
         place_.parkQLines();
         return;
@@ -73,38 +69,39 @@ void Toggles::check1()
     }
 }
 
-void Toggles::check2()
+void Toggles::gapSegment()
 {
-    if (!ticked(2)) {
+    if (c_.gapSegment->value() != 1) {
         place_.parkGapSegment();
     } else if (hasLeft(1)) {
         place_.gapSegment(text1Value() >= walk::kPArrivalMinutes ? kPArrivalStep : state_.stepY);
     }
 }
 
-void Toggles::check3()
+void Toggles::timeCursor()
 {
-    if (!ticked(3)) {
+    if (c_.timeCursor->value() != 1) {
         place_.parkTimeCursor();
     } else if (followsScreen(0)) {
         place_.timeCursor(qStep());
     }
 }
 
-void Toggles::check4()
+void Toggles::timeValue()
 {
-    if (!ticked(4)) {
+    if (c_.timeValue->value() != 1) {
         place_.parkTimeValue();
         return;
     }
     if (followsScreen(0)) {
         place_.timeValue(c_.text1->text(), qStep());
+        announcer_.timeValueShown();
     }
 }
 
-void Toggles::check6()
+void Toggles::gapValue()
 {
-    if (!ticked(6)) {
+    if (c_.gapValue->value() != 1) {
         place_.parkGapValue();
         return;
     }
@@ -117,4 +114,5 @@ void Toggles::check6()
     } else {
         place_.gapValue(c_.text1->text(), state_.stepY);
     }
+    announcer_.gapValueShown();
 }

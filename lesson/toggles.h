@@ -1,25 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lesson/announcer.h"
 #include "lesson/placements.h"
 
 // The Click handlers of the overlay check boxes: a ticked box shows its overlay for the state on
-// screen, a cleared one parks it.
+// screen, a cleared one parks it. A value box that comes to show a value tells it.
 class Toggles
 {
 public:
-    Toggles(const FormControls &controls, FormState &state)
-        : c_(controls), state_(state), place_(controls)
+    Toggles(const FormControls &controls, FormState &state, const Announcer &announcer)
+        : c_(controls), state_(state), place_(controls), announcer_(announcer)
     {
     }
 
-    void check1();
-    void check2();
-    void check3();
-    void check4();
-    void check6();
+    void positionLines();
+    void gapSegment();
+    void timeCursor();
+    void timeValue();
+    void gapValue();
 
 private:
-    bool ticked(int check) const;
     bool hasLeft(int walker) const;
     double text1Value() const;
     void fortyMinuteCorrection();
@@ -32,4 +33,5 @@ private:
     const FormControls &c_;
     FormState &state_;
     Placements place_;
+    const Announcer &announcer_;
 };

@@ -1,21 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "runtime/colour.h"
+#include "runtime/geometry.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 
 // The controls of a form as the program's handlers see them, whichever toolkit draws them. A
-// property set is one virtual call; a runtime repaints what it changed when control returns to
-// it. Events are the public handlers below, called by the runtime as the user acts; an empty one
-// is no handler. Texts are UTF-8.
+// value the program sets and reads back is kept here, once; a set that changes it calls the
+// control's one hook, changed(), through which the runtime shows the change (and repaints it when
+// control returns to it). Events are the public handlers below, called by the runtime as the
+// user acts; an empty one is no handler. Texts are UTF-8.
 namespace runtime
 {
 
-struct PointF {
-    double x = 0;
-    double y = 0;
+// The properties a program sets, numbered as the page knows them (web/page/runtime/state.js keeps
+// the same list).
+enum class Property {
+    Left = 0,
+    Top = 1,
+    Width = 2,
+    Height = 3,
+    Visible = 4,
+    X1 = 5,
+    Y1 = 6,
+    X2 = 7,
+    Y2 = 8,
+    Enabled = 9,
+    Value = 10,
 };
 
 // Every control built from a row of a form's design.
@@ -30,10 +44,23 @@ class CommandButton : public Control
 public:
     std::function<void()> onClick;
 
-    virtual bool isEnabled() const = 0;
-    virtual void setEnabled(bool enabled) = 0;
-    // Pressed by the program (a presenter key): shown pressed as by the mouse, then onClick.
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled)
+    {
+        if (enabled != enabled_) {
+            enabled_ = enabled;
+            changed(Property::Enabled);
+        }
+    }
+    // Pressed by the program (a presenter key): shown pressed as by the mouse, then onClick; a
+    // greyed-out button takes no click.
     virtual void click() = 0;
+
+protected:
+    virtual void changed(Property property) = 0;
+
+private:
+    bool enabled_ = true;
 };
 
 class CheckBox : public Control
@@ -65,20 +92,57 @@ public:
     virtual std::string completedText() const = 0;
 };
 
-// A control the program moves by its Left and Top: single-precision pixels of the container, read
-// back as written.
+// Where a control the program moves stands: single-precision pixels of its container, read back
+// as written.
+struct Geometry {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+    bool visible = true;
+    bool operator==(const Geometry &) const = default;
+};
+
+// A control the program moves by its Left and Top.
 class Placed : public Control
 {
 public:
-    virtual float left() const = 0;
-    virtual float top() const = 0;
-    virtual void setLeft(float left) = 0;
-    virtual void setTop(float top) = 0;
+    using Values = Geometry;
+
+    explicit Placed(const Geometry &geometry) : geometry_(geometry) {}
+
+    float left() const { return geometry_.left; }
+    float top() const { return geometry_.top; }
+    void setLeft(float left) { assign(&Geometry::left, left, Property::Left); }
+    void setTop(float top) { assign(&Geometry::top, top, Property::Top); }
+    const Geometry &values() const { return geometry_; }
+
+protected:
+    // The program has changed property to value (the control's own, in pixels or 1 and 0);
+    // before is where the control stood, for the repaint of what it leaves.
+    virtual void changed(Property property, double value, const Geometry &before) = 0;
+
+    // A value that does not change calls no hook: a step sets every marker and overlay, and only
+    // what moved is shown again.
+    template <typename T> void assign(T Geometry::*member, T value, Property property)
+    {
+        if (geometry_.*member != value) {
+            const Geometry before = geometry_;
+            geometry_.*member = value;
+            changed(property, double(value), before);
+        }
+    }
+
+private:
+    Geometry geometry_;
 };
 
 class TextBox : public Placed
 {
 public:
+    using Placed::Placed;
+
+    // The text is the field's: the user may edit it.
     virtual std::string text() const = 0;
     virtual void setText(std::string_view text) = 0;
 };
@@ -86,75 +150,56 @@ public:
 class Shape : public Placed
 {
 public:
-    virtual float width() const = 0;
-    virtual float height() const = 0;
-    virtual void setWidth(float width) = 0;
-    virtual bool isVisible() const = 0;
-    virtual void setVisible(bool visible) = 0;
+    using Placed::Placed;
+
+    float width() const { return values().width; }
+    float height() const { return values().height; }
+    void setWidth(float width) { assign(&Geometry::width, width, Property::Width); }
+    bool isVisible() const { return values().visible; }
+    void setVisible(bool visible) { assign(&Geometry::visible, visible, Property::Visible); }
+};
+
+// The ends of a line control, in single-precision pixels of its container, read back as written.
+struct Ends {
+    float x1 = 0;
+    float y1 = 0;
+    float x2 = 0;
+    float y2 = 0;
+    bool operator==(const Ends &) const = default;
 };
 
 class LineControl : public Control
 {
 public:
-    virtual float x1() const = 0;
-    virtual float y1() const = 0;
-    virtual float x2() const = 0;
-    virtual float y2() const = 0;
-    virtual void setX1(float value) = 0;
-    virtual void setY1(float value) = 0;
-    virtual void setX2(float value) = 0;
-    virtual void setY2(float value) = 0;
-};
+    using Values = Ends;
 
-// A picture box with a retained image: whatever is drawn stays until Cls.
-class PictureBox : public Control
-{
-public:
-    enum FillStyle { Solid = 0, Transparent = 1 };
-    enum Button { Left = 1, Right = 2, Middle = 4 };
-    // button: the one pressed or released (for a move, the buttons held); shift: Shift 1, Ctrl 2,
-    // Alt 4; x and y in the box's pixels.
-    using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+    explicit LineControl(const Ends &ends) : ends_(ends) {}
 
-    MouseHandler onMouseDown;
-    MouseHandler onMouseMove;
-    MouseHandler onMouseUp;
+    float x1() const { return ends_.x1; }
+    float y1() const { return ends_.y1; }
+    float x2() const { return ends_.x2; }
+    float y2() const { return ends_.y2; }
+    void setX1(float value) { assign(&Ends::x1, value, Property::X1); }
+    void setY1(float value) { assign(&Ends::y1, value, Property::Y1); }
+    void setX2(float value) { assign(&Ends::x2, value, Property::X2); }
+    void setY2(float value) { assign(&Ends::y2, value, Property::Y2); }
+    const Ends &values() const { return ends_; }
 
-    virtual int drawWidth() const = 0;
-    virtual void setDrawWidth(int width) = 0;
-    virtual int fillStyle() const = 0;
-    virtual void setFillStyle(int style) = 0;
-    virtual double fontSize() const = 0;
-    virtual void setFontSize(double points) = 0;
-    virtual float currentX() const = 0;
-    virtual float currentY() const = 0;
-    virtual void setCurrentX(float x) = 0;
-    virtual void setCurrentY(float y) = 0;
+protected:
+    // As Placed::changed, with the ends before the change.
+    virtual void changed(Property property, double value, const Ends &before) = 0;
 
-    // Fills the picture with the back colour and forgets every drawing and stroke.
-    virtual void cls() = 0;
-    // A segment DrawWidth wide with round ends, so that chained segments join.
-    virtual void line(PointF from, PointF to, Colour colour) = 0;
-    // A black circle with an outline DrawWidth wide, filled while FillStyle is Solid.
-    virtual void circle(PointF centre, float radius) = 0;
-    // Black text at FontSize with its top-left corner at (CurrentX, CurrentY); then CurrentX goes
-    // back to 0 and CurrentY to the next line.
-    virtual void print(std::string_view text) = 0;
-    virtual float textWidth(std::string_view text) const = 0;
-    // How far right of CurrentX the ink of text would end: less than its width by the last
-    // glyph's bearing.
-    virtual float textInkRight(std::string_view text) const = 0;
+private:
+    void assign(float Ends::*member, float value, Property property)
+    {
+        if (ends_.*member != value) {
+            const Ends before = ends_;
+            ends_.*member = value;
+            changed(property, double(value), before);
+        }
+    }
 
-    // The user's strokes: lines drawn through strokeLine() after one beginStroke() are undone and
-    // redone together; undoing brings back what the stroke covered. Cls forgets them all.
-    virtual void beginStroke() = 0;
-    virtual void strokeLine(PointF from, PointF to, Colour colour) = 0;
-    // False when there is nothing to undo or redo.
-    virtual bool undoStroke() = 0;
-    virtual bool redoStroke() = 0;
-    // Puts what the box shows, its controls included, on the clipboard as a picture.
-    virtual void copyPicture() = 0;
-    virtual void setFocus() = 0;
+    Ends ends_;
 };
 
 } // namespace runtime

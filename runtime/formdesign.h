@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "runtime/controls.h"
 
 #include <cstdint>
 #include <span>
@@ -60,6 +63,17 @@ struct Segment {
     double y2 = 0;
 };
 
+// Where a control built from its row stands at first.
+constexpr Geometry geometryOf(const Box &box)
+{
+    return {float(box.left), float(box.top), float(box.width), float(box.height)};
+}
+
+constexpr Ends endsOf(const Segment &segment)
+{
+    return {float(segment.x1), float(segment.y1), float(segment.x2), float(segment.y2)};
+}
+
 struct Point {
     double x = 0;
     double y = 0;
@@ -70,7 +84,8 @@ struct Font {
     bool bold = false;
 };
 
-// What screen readers announce: the name, and for buttons in a frame the frame's caption.
+// What screen readers announce: the name, and for buttons in a frame the frame's caption. A label
+// with a name is the window's heading.
 struct Spoken {
     const char *name = "";
     const char *description = "";

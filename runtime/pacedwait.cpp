@@ -1,31 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pacedwait.h"
 
 #include "runtime/clock.h"
 #include "runtime/eventpump.h"
 
+#include <algorithm>
+
 namespace runtime
 {
+namespace
+{
+
+constexpr std::int64_t nsOf(std::int32_t ms)
+{
+    return std::int64_t(ms) * 1'000'000;
+}
+
+} // namespace
+
+PacedWait::PacedWait(Clock &clock, EventPump &pump) : clock_(clock), pump_(pump)
+{
+    restart();
+}
+
+void PacedWait::restart()
+{
+    dueNs_ = clock_.nowNs();
+}
 
 void PacedWait::WaitMs(const std::function<std::int32_t()> &delayMs,
-                       const std::function<bool()> &stop) const
+                       const std::function<bool()> &stop)
 {
     std::int32_t ms = delayMs();
     if (ms <= 0 || stop()) {
         return;
     }
-    constexpr std::int64_t nsPerMs = 1'000'000;
-    // The clock is monotonic and 64-bit in nanoseconds: it never wraps, so the difference of two
-    // readings is always the time that passed.
-    const std::int64_t start = clock_.nowNs();
-    std::int64_t elapsed = 0;
-    while (elapsed < std::int64_t(ms) * nsPerMs) {
-        pump_.waitForEvents(std::int64_t(ms) * nsPerMs - elapsed);
-        elapsed = clock_.nowNs() - start;
+    std::int64_t deadline = dueNs_ + nsOf(ms);
+    if (clock_.nowNs() - deadline > nsOf(ms)) {
+        restart();
+        deadline = dueNs_ + nsOf(ms);
+    }
+    do {
+        pump_.waitForEvents(std::max<std::int64_t>(deadline - clock_.nowNs(), 0));
         if (stop()) {
             return;
         }
         ms = delayMs();
-    }
+        deadline = dueNs_ + nsOf(std::max(ms, 0));
+    } while (clock_.nowNs() < deadline);
+    dueNs_ = deadline;
 }
 
 } // namespace runtime

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "runtime/controls.h"
@@ -38,8 +39,14 @@ public:
 
     // Ending is final: the window closes, and every running handler returns as soon as it sees
     // isEnded().
-    virtual void end() = 0;
-    virtual bool isEnded() const = 0;
+    void end()
+    {
+        if (!ended_) {
+            ended_ = true;
+            ended();
+        }
+    }
+    bool isEnded() const { return ended_; }
 
     // Full screen: the window enlarged by min(screen width / 1024, screen height / 687) onto
     // the whole screen, centred, drawn at the screen's resolution.
@@ -49,6 +56,16 @@ public:
 
     // What screen readers say of the window besides its caption.
     virtual void setAccessibleDescription(std::string_view text) = 0;
+    // A short sentence of what has just happened, for screen readers to say after what they are
+    // saying; nothing on screen changes.
+    virtual void announce(std::string_view text) = 0;
+
+protected:
+    // Once, at the end: the runtime closes the window.
+    virtual void ended() = 0;
+
+private:
+    bool ended_ = false;
 };
 
 // A form built from its design rows, with its controls found by name ("Option1" with index 3

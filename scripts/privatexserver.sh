@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The one way the project's tests and benchmarks start an X server of their own.
 #
 #   privatexserver.sh FD WIDTHxHEIGHTxDEPTH [XVFB_ARGUMENT ...]

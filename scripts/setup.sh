@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev libgtest-dev cmake g++ make fonts-ipafont-gothic xvfb xdotool python3
-          desktop-file-utils locales clang-format-14 git dpkg-dev file lintian appstream)
+          desktop-file-utils locales clang-format-14 git dpkg-dev file lintian appstream node-typescript
+          python3-pyflakes)
 scripts/installpackages.sh "${packages[@]}"
 # The number conversions are tested under a locale that writes decimals with a comma.
 if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then

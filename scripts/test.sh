@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, checks the formatting, builds and runs the whole suite headless: once in Release, once
 # under AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run.
 # HIREI_JOBS sets how many compilers and tests run at once (default: one per processor).

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "walkmodel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,8 @@ namespace walk
 
 namespace
 {
+
+constexpr std::int64_t kMetresPerPixel = 8;
 
 // 64-bit intermediates give the same whole-number results as int for every step value, and stay
 // defined if a caller ever passes an extreme int.
@@ -85,6 +89,17 @@ double qTop(int stepY)
 int graphX(int stepY)
 {
     return static_cast<int>(stepsWalked(stepY) + kGraphOriginX);
+}
+
+int pMetres(int stepY)
+{
+    return int(kMetresPerPixel * stepsWalked(std::max(stepY, kPArrivalStep)));
+}
+
+int qMetres(int stepY)
+{
+    // Q's quarter pixels come to whole metres: 3/4 px is 6 m.
+    return int(kMetresPerPixel * stepsWalked(stepY) * 3 / 4);
 }
 
 double graphY(double markerTop)
@@ -200,7 +215,7 @@ std::int32_t delayFromText(std::string_view t)
 
 bool isPausePoint(double v, double endValue)
 {
-    return v / 5 == std::floor(v / 5) && v != endValue;
+    return v / kPauseMinutes == std::floor(v / kPauseMinutes) && v != endValue;
 }
 
 } // namespace walk

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Pure arithmetic behind the walk: how the shared step counter maps to elapsed minutes, to the
@@ -22,6 +23,8 @@ inline constexpr int kQLastStep = 67;
 // The minutes those two end steps show, where a manual run does not pause.
 inline constexpr double kPArrivalMinutes = 40;
 inline constexpr double kQLastMinutes = 53.3;
+// A manual run stops at every whole multiple of these minutes.
+inline constexpr int kPauseMinutes = 5;
 
 // The graph's origin (0 minutes) lies at x 70 of gamen, 10 px per minute to the right. A marker's
 // top on the form maps to graph y 96 px higher; the projection lines run 1 px above the dots.
@@ -49,6 +52,11 @@ double graphY(double markerTop);
 // Height in gamen of the projection line from a marker with this top edge.
 double projectionY(double markerTop);
 
+// Metres walked when the counter stands at a step: 8 m per pixel of track, P 1 px and Q 3/4 px per
+// step; P stays at the end (3200 m) once arrived, while the counter goes on with Q's time.
+int pMetres(int stepY);
+int qMetres(int stepY);
+
 // Number as printed in the classroom display: leading blank or "-", 15 significant digits,
 // no digit before the point below 1, exponent form only for very large or very small values.
 // Independent of the current locale.
@@ -61,7 +69,8 @@ double TextToNumber(std::string_view t);
 // Milliseconds typed into the speed box, rounded half to even and clamped to the int32 range.
 std::int32_t delayFromText(std::string_view t);
 
-// True when v is a whole multiple of 5 other than the final value, where the walk pauses.
+// True when v is a whole multiple of kPauseMinutes other than the final value, where the walk
+// pauses.
 bool isPausePoint(double v, double endValue);
 
 } // namespace walk

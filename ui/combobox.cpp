@@ -1,5 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "combobox.h"
 
+#include "runtime/halfwidth.h"
+
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QValidator>
 #include <QWheelEvent>
@@ -17,18 +21,7 @@ public:
 
     State validate(QString &input, int &) const override
     {
-        for (QChar &c : input) {
-            const char16_t code = c.unicode();
-            if (code >= u'０' && code <= u'９') {
-                c = QChar(u'0' + (code - u'０'));
-            } else if (code == u'．') {
-                c = u'.';
-            } else if (code == u'－') {
-                c = u'-';
-            } else if (code == u'　') {
-                c = u' ';
-            }
-        }
+        input = QString::fromStdString(runtime::halfWidthNumbers(input.toStdString()));
         return Acceptable;
     }
 };
@@ -57,9 +50,14 @@ ComboBox::ComboBox(QWidget *parent, const QString &text, const QStringList &item
     connect(&typingPause_, &QTimer::timeout, this, &ComboBox::complete);
     // The line edit tells of a key before the box tells of the new text, so the text that
     // counted before the first key is still the one kept.
+    lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         typing_ = true;
-        typingPause_.start();
+        if (composing_) {
+            typingPause_.stop();
+        } else {
+            typingPause_.start();
+        }
     });
     connect(this, &QComboBox::editTextChanged, this, [this](const QString &text) {
         if (!typing_) {
@@ -76,6 +74,15 @@ void ComboBox::complete()
     typing_ = false;
     typingPause_.stop();
     completed_ = currentText();
+}
+
+// Told before the line edit takes the event, so the text it edits is known to be composed or not.
+bool ComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::InputMethod) {
+        composing_ = !static_cast<QInputMethodEvent *>(event)->preeditString().isEmpty();
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void ComboBox::wheelEvent(QWheelEvent *event)

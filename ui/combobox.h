@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "runtime/controls.h"
@@ -16,7 +17,8 @@ namespace ui
 // While the user types, the box keeps counting the text it had before: a text the user types
 // counts once Enter is pressed, the box loses the focus, or no key has come for half a second.
 // A text chosen from the list or set by the program counts at once. So the "" or "0" on the
-// way from "20" to "05" is never the box's value.
+// way from "20" to "05" is never the box's value. Text an input method is still composing is not
+// typed yet: the half second counts from its commit.
 //
 // The wheel changes the choice only while the box has the focus, so that a pointer passing over
 // it leaves it alone.
@@ -36,11 +38,13 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void complete();
 
     bool typing_ = false;
+    bool composing_ = false;
     QString completed_;
     QTimer typingPause_;
 };

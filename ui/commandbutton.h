@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "runtime/controls.h"
@@ -16,11 +17,12 @@ class CommandButton : public QPushButton, public BackColor, public runtime::Comm
 public:
     CommandButton(QWidget *parent, const QString &caption, QColor backColor);
 
-    bool isEnabled() const override { return QPushButton::isEnabled(); }
-    void setEnabled(bool enabled) override { QPushButton::setEnabled(enabled); }
+    using runtime::CommandButton::isEnabled;
+    using runtime::CommandButton::setEnabled;
     void click() override { QPushButton::click(); }
 
 protected:
+    void changed(runtime::Property) override { QPushButton::setEnabled(isEnabled()); }
     void paintEvent(QPaintEvent *event) override;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fontconfiguration.h"
 
 #include <fontconfig/fontconfig.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
 #include <QCloseEvent>
@@ -14,12 +15,8 @@ Form::Form(const QString &caption, QSize clientSize, QColor backColor) : backCol
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Form::end()
+void Form::ended()
 {
-    if (ended_) {
-        return;
-    }
-    ended_ = true;
     // Input already queued behind the ending (a second click, a key) must not run a handler.
     setEnabled(false);
     close();
@@ -28,7 +25,19 @@ void Form::end()
 
 void Form::setAccessibleDescription(std::string_view text)
 {
-    QWidget::setAccessibleDescription(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    description_ = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    describe();
+}
+
+void Form::announce(std::string_view text)
+{
+    news_ = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    describe();
+}
+
+void Form::describe()
+{
+    QWidget::setAccessibleDescription(news_.isEmpty() ? description_ : news_ + '\n' + description_);
 }
 
 void Form::paintEvent(QPaintEvent *event)

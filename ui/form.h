@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "runtime/window.h"
@@ -26,21 +27,26 @@ public:
     Presentation &presentation() { return presentation_; }
     const Presentation &presentation() const { return presentation_; }
 
-    bool isEnded() const override { return ended_; }
-    void end() override;
     bool isFullScreen() const override { return presentation_.isActive(); }
     void enterFullScreen() override { presentation_.enter(); }
     void leaveFullScreen() override { presentation_.leave(); }
     void setAccessibleDescription(std::string_view text) override;
+    // Qt 6.4 has no call that makes a screen reader speak: the latest sentence goes first into the
+    // window's accessible description, whose change Qt reports to screen readers.
+    void announce(std::string_view text) override;
 
 protected:
+    void ended() override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void describe();
+
+    QString description_;
+    QString news_;
     ItemLayer items_{*this};
     QColor backColor_;
-    bool ended_ = false;
     Presentation presentation_{*this, backColor_};
     KeyHook keys_{*this};
 };

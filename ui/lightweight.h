@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QRect>
@@ -46,10 +47,11 @@ protected:
         apply();
         repaint(before);
     }
+    // After a change: repaints where the item was and where it is now.
+    void repaint(const QRectF &before) const;
 
 private:
     friend class ItemLayer;
-    void repaint(const QRectF &before) const;
 
     ItemLayer &layer_;
     QString name_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "linecontrol.h"
 
 #include <QPainter>
@@ -8,17 +9,18 @@ namespace ui
 
 LineControl::LineControl(ItemLayer &layer, QString name, QLineF line, QColor colour,
                          int borderWidth, bool dashed)
-    : Lightweight(layer, std::move(name)), x1_(float(line.x1())), y1_(float(line.y1())),
-      x2_(float(line.x2())), y2_(float(line.y2())), colour_(colour), borderWidth_(borderWidth),
-      dashed_(dashed)
+    : Lightweight(layer, std::move(name)), runtime::LineControl({float(line.x1()), float(line.y1()),
+                                                                 float(line.x2()),
+                                                                 float(line.y2())}),
+      colour_(colour), borderWidth_(borderWidth), dashed_(dashed)
 {
 }
 
-QRectF LineControl::bounds() const
+QRectF LineControl::boundsOf(const runtime::Ends &ends) const
 {
     // Past the round ends' half width, the pixels an aliased edge touches lie within half a pixel.
     const float half = float(borderWidth_) / 2 + 0.5f;
-    return QRectF(QPointF(x1_, y1_), QPointF(x2_, y2_))
+    return QRectF(QPointF(ends.x1, ends.y1), QPointF(ends.x2, ends.y2))
         .normalized()
         .adjusted(-half, -half, half, half);
 }
@@ -30,8 +32,8 @@ void LineControl::paint(QPainter &painter, const QRect &exposed) const
     }
     const QRect area = bounds().toAlignedRect();
     const QPointF origin = area.topLeft();
-    sprites_.paint(painter, QLineF(QPointF(x1_, y1_) - origin, QPointF(x2_, y2_) - origin), area,
-                   [this](QPainter &on) { draw(on); });
+    sprites_.paint(painter, QLineF(QPointF(x1(), y1()) - origin, QPointF(x2(), y2()) - origin),
+                   area, [this](QPainter &on) { draw(on); });
 }
 
 QPen LineControl::pen() const
@@ -48,7 +50,7 @@ QPen LineControl::pen() const
 void LineControl::draw(QPainter &painter) const
 {
     painter.setPen(pen());
-    painter.drawLine(QPointF(x1_, y1_), QPointF(x2_, y2_));
+    painter.drawLine(QPointF(x1(), y1()), QPointF(x2(), y2()));
 }
 
 namespace
@@ -67,13 +69,13 @@ int endMargin(int borderWidth)
 // copied from short lines drawn once for each place an end takes within its pixel.
 bool LineControl::paintInPieces(QPainter &painter, const QRect &exposed) const
 {
-    const bool horizontal = y1_ == y2_;
-    if (dashed_ || horizontal == (x1_ == x2_) || !mayCopyKeptPixels(painter)) {
+    const bool horizontal = y1() == y2();
+    if (dashed_ || horizontal == (x1() == x2()) || !mayCopyKeptPixels(painter)) {
         return false;
     }
-    const double u1 = horizontal ? x1_ : y1_;
-    const double u2 = horizontal ? x2_ : y2_;
-    const double across = horizontal ? y1_ : x1_;
+    const double u1 = horizontal ? x1() : y1();
+    const double u2 = horizontal ? x2() : y2();
+    const double across = horizontal ? y1() : x1();
     const int margin = endMargin(borderWidth_);
     const int low = int(std::floor(std::min(u1, u2)));
     const int high = int(std::floor(std::max(u1, u2)));

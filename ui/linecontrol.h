@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "runtime/controls.h"
@@ -18,22 +19,21 @@ public:
     LineControl(ItemLayer &layer, QString name, QLineF line, QColor colour, int borderWidth,
                 bool dashed = false);
 
-    float x1() const override { return x1_; }
-    float y1() const override { return y1_; }
-    float x2() const override { return x2_; }
-    float y2() const override { return y2_; }
     QColor colour() const { return colour_; }
     int borderWidth() const { return borderWidth_; }
     bool isDashed() const { return dashed_; }
-    void setX1(float value) override { assign(x1_, value); }
-    void setY1(float value) override { assign(y1_, value); }
-    void setX2(float value) override { assign(x2_, value); }
-    void setY2(float value) override { assign(y2_, value); }
 
-    QRectF bounds() const override;
+    QRectF bounds() const override { return boundsOf(values()); }
     void paint(QPainter &painter, const QRect &exposed) const override;
 
+protected:
+    void changed(runtime::Property, double, const runtime::Ends &before) override
+    {
+        repaint(boundsOf(before));
+    }
+
 private:
+    QRectF boundsOf(const runtime::Ends &ends) const;
     QPen pen() const;
     void draw(QPainter &painter) const;
     // A round end of a line that runs straight across or down: the pixels around it as a short
@@ -48,10 +48,6 @@ private:
     End end(bool horizontal, double at, double across, int inward, bool atStart) const;
     const QImage &imageOf(const End &end) const;
 
-    float x1_;
-    float y1_;
-    float x2_;
-    float y2_;
     QColor colour_;
     int borderWidth_;
     bool dashed_;

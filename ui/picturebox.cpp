@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturebox.h"
 
 #include "ui/classicfont.h"
@@ -41,6 +42,15 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+QRegion regionOf(const runtime::PictureBox::Area &area)
+{
+    QRegion region;
+    for (const runtime::Rect &r : area) {
+        region += QRect(r.x, r.y, r.width, r.height);
+    }
+    return region;
+}
+
 void call(const runtime::PictureBox::MouseHandler &handler, int button, int shift, QPointF at)
 {
     if (handler) {
@@ -50,8 +60,8 @@ void call(const runtime::PictureBox::MouseHandler &handler, int button, int shif
 
 } // namespace
 
-PictureBox::PictureBox(QWidget *parent, QSize clientSize, QColor backColor)
-    : QWidget(parent), backColor_(backColor)
+PictureBox::PictureBox(QWidget *parent, QSize clientSize, QColor backColor, double fontSize)
+    : QWidget(parent), runtime::PictureBox(fontSize), backColor_(backColor)
 {
     setFixedSize(clientSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -61,9 +71,8 @@ PictureBox::PictureBox(QWidget *parent, QSize clientSize, QColor backColor)
     cls();
 }
 
-void PictureBox::cls()
+void PictureBox::cleared()
 {
-    drawings_.clear();
     prepareImage();
     image_.fill(backColor_);
     update();
@@ -84,106 +93,121 @@ void PictureBox::prepareImage()
     }
 }
 
-void PictureBox::paintOnImage(const QRectF &touched, const std::function<void(QPainter &)> &draw)
+void PictureBox::line(QPointF from, QPointF to, QColor colour)
 {
-    if (replayPainter_ != nullptr) {
-        draw(*replayPainter_); // the whole box is repainted once the replay is done
-        return;
-    }
+    line(toPointF(from), toPointF(to),
+         runtime::Colour{std::uint8_t(colour.red()), std::uint8_t(colour.green()),
+                         std::uint8_t(colour.blue())});
+}
+
+void PictureBox::draw(const Drawing &drawing)
+{
     QPainter painter(&image_);
-    draw(painter);
+    paint(painter, drawing);
+    // Only the rectangle the drawing touched.
+    const qreal half = drawing.pen.drawWidth / 2.0;
+    QRectF touched;
+    switch (drawing.kind) {
+    case Drawing::Kind::Line:
+        touched = QRectF(toQPointF(drawing.from), toQPointF(drawing.to))
+                      .normalized()
+                      .adjusted(-half, -half, half, half);
+        break;
+    case Drawing::Kind::Circle: {
+        const qreal reach = drawing.radius + half;
+        const QPointF centre = toQPointF(drawing.from);
+        touched = QRectF(centre - QPointF(reach, reach), centre + QPointF(reach, reach));
+        break;
+    }
+    case Drawing::Kind::Print: {
+        const QFontMetricsF metrics(classicFont(drawing.pen.fontSize));
+        touched =
+            QRectF(QPointF(drawing.pen.currentX, drawing.pen.currentY),
+                   QSizeF(metrics.horizontalAdvance(fromUtf8(drawing.text)), metrics.height()));
+        break;
+    }
+    }
     repaintShown(*this, touched.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
-void PictureBox::line(runtime::PointF from, runtime::PointF to, runtime::Colour colour)
+void PictureBox::paint(QPainter &painter, const Drawing &drawing)
 {
-    line(toQPointF(from), toQPointF(to), toQColor(colour));
+    const runtime::DrawingList::Pen &pen = drawing.pen;
+    switch (drawing.kind) {
+    case Drawing::Kind::Line:
+        painter.setPen(QPen(toQColor(drawing.colour), pen.drawWidth, Qt::SolidLine, Qt::RoundCap,
+                            Qt::RoundJoin));
+        painter.drawLine(toQPointF(drawing.from), toQPointF(drawing.to));
+        break;
+    case Drawing::Kind::Circle:
+        paintCircle(painter, drawing);
+        break;
+    case Drawing::Kind::Print: {
+        const QFont font = classicFont(pen.fontSize);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(pen.currentX, pen.currentY + QFontMetricsF(font).ascent()),
+                         fromUtf8(drawing.text));
+        break;
+    }
+    }
 }
 
-void PictureBox::line(QPointF from, QPointF to, QColor colour)
+void PictureBox::paintCircle(QPainter &painter, const Drawing &circle)
 {
-    record({.kind = DrawingList::Kind::Line, .from = from, .to = to, .colour = colour});
-    const qreal half = drawWidth_ / 2.0;
-    paintOnImage(
-        QRectF(from, to).normalized().adjusted(-half, -half, half, half), [&](QPainter &painter) {
-            painter.setPen(QPen(colour, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.drawLine(from, to);
-        });
-}
-
-void PictureBox::circle(runtime::PointF centre, float radius)
-{
-    circle(toQPointF(centre), radius);
-}
-
-void PictureBox::circle(QPointF centre, float radius)
-{
-    record({.kind = DrawingList::Kind::Circle, .from = centre, .radius = radius});
-    const qreal reach = radius + drawWidth_ / 2.0;
+    const QPointF centre = toQPointF(circle.from);
+    const qreal reach = circle.radius + circle.pen.drawWidth / 2.0;
     const QRectF touched(centre - QPointF(reach, reach), centre + QPointF(reach, reach));
     const QRect area = touched.toAlignedRect().adjusted(-1, -1, 1, 1);
-    const CircleKey key{centre - QPointF(area.topLeft()), radius, drawWidth_, fillStyle_};
-    paintOnImage(touched, [&](QPainter &painter) {
-        circles_.paint(painter, key, area, [&](QPainter &on) { drawCircle(on, centre, radius); });
-    });
+    const CircleKey key{centre - QPointF(area.topLeft()), circle.radius, circle.pen.drawWidth,
+                        circle.pen.fillStyle};
+    circles_.paint(painter, key, area, [&](QPainter &on) { drawCircle(on, circle); });
 }
 
-void PictureBox::drawCircle(QPainter &painter, QPointF centre, float radius) const
+void PictureBox::drawCircle(QPainter &painter, const Drawing &circle)
 {
-    if (drawWidth_ > 2 * radius) {
+    const QPointF centre = toQPointF(circle.from);
+    const int width = circle.pen.drawWidth;
+    if (width > 2 * circle.radius) {
         // An outline wider than the circle covers its inside: a solid disc. Stroked, it would
         // fold back on itself into a thin ring.
-        const qreal reach = radius + drawWidth_ / 2.0;
+        const qreal reach = circle.radius + width / 2.0;
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
         painter.drawEllipse(centre, reach, reach);
         return;
     }
-    painter.setPen(QPen(Qt::black, drawWidth_));
-    painter.setBrush(fillStyle_ == Solid ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
-    painter.drawEllipse(centre, radius, radius);
-}
-
-QFont PictureBox::printFont() const
-{
-    return classicFont(fontSize_);
+    painter.setPen(QPen(Qt::black, width));
+    painter.setBrush(circle.pen.fillStyle == Solid ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(centre, circle.radius, circle.radius);
 }
 
 float PictureBox::textWidth(std::string_view text) const
 {
-    return float(QFontMetricsF(printFont()).horizontalAdvance(fromUtf8(text)));
+    return float(QFontMetricsF(classicFont(fontSize())).horizontalAdvance(fromUtf8(text)));
 }
 
 float PictureBox::textInkRight(std::string_view text) const
 {
-    return float(QFontMetricsF(printFont()).tightBoundingRect(fromUtf8(text)).right());
+    return float(QFontMetricsF(classicFont(fontSize())).tightBoundingRect(fromUtf8(text)).right());
 }
 
-void PictureBox::print(std::string_view text)
+PictureBox::TextExtent PictureBox::measure(const Drawing &text) const
 {
-    printText(fromUtf8(text));
-}
-
-void PictureBox::printText(const QString &text)
-{
-    record({.kind = DrawingList::Kind::Print, .text = text});
-    const QFont font = printFont();
-    const QFontMetricsF metrics(font);
-    const QPointF topLeft(currentX_, currentY_);
-    paintOnImage(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height())),
-                 [&](QPainter &painter) {
-                     painter.setFont(font);
-                     painter.setPen(Qt::black);
-                     painter.drawText(topLeft + QPointF(0, metrics.ascent()), text);
-                 });
-    currentX_ = 0;
-    currentY_ += float(metrics.height());
+    const QFontMetricsF metrics(classicFont(text.pen.fontSize));
+    const QString shown = fromUtf8(text.text);
+    const QPointF topLeft(text.pen.currentX, text.pen.currentY);
+    const QRectF advance(topLeft, QSizeF(metrics.horizontalAdvance(shown), metrics.height()));
+    const QRectF ink =
+        metrics.boundingRect(shown).translated(topLeft + QPointF(0, metrics.ascent()));
+    const QRect reach = (advance | ink).adjusted(-2, -2, 2, 2).toAlignedRect();
+    return {{reach.x(), reach.y(), reach.width(), reach.height()}, float(metrics.height())};
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     if (image_.devicePixelRatio() != imageRatio()) {
-        redraw(); // moved to a screen of another pixel ratio
+        redrawAll(); // moved to a screen of another pixel ratio
     }
     QPainter painter(this);
     const qreal ratio = image_.devicePixelRatio();
@@ -225,46 +249,18 @@ void PictureBox::hideEvent(QHideEvent *)
     }
 }
 
-void PictureBox::strokeLine(runtime::PointF from, runtime::PointF to, runtime::Colour colour)
+void PictureBox::redraw(const Area &area)
 {
-    strokeLine(toQPointF(from), toQPointF(to), toQColor(colour));
-}
-
-void PictureBox::strokeLine(QPointF from, QPointF to, QColor colour)
-{
-    recordingStroke_ = true;
-    line(from, to, colour);
-    recordingStroke_ = false;
-}
-
-bool PictureBox::undoStroke()
-{
-    return redrawStroke(drawings_.undo());
-}
-
-bool PictureBox::redoStroke()
-{
-    return redrawStroke(drawings_.redo());
-}
-
-bool PictureBox::redrawStroke(int stroke)
-{
-    if (stroke == 0) {
-        return false;
-    }
-    // Only where the stroke went: nothing else changes.
-    const QRegion area = drawings_.area(stroke);
     replay(area);
-    for (const QRect &rect : area) {
+    for (const QRect &rect : regionOf(area)) {
         repaintShown(*this, rect);
     }
-    return true;
 }
 
 void PictureBox::setDisplayScale(qreal scale)
 {
     displayScale_ = scale;
-    redraw();
+    redrawAll();
     update();
 }
 
@@ -283,62 +279,19 @@ void PictureBox::copyPicture()
     QGuiApplication::clipboard()->setImage(shownPicture());
 }
 
-DrawingList::Pen PictureBox::pen() const
-{
-    return {drawWidth_, fillStyle_, fontSize_, currentX_, currentY_};
-}
-
-void PictureBox::setPen(const DrawingList::Pen &pen)
-{
-    drawWidth_ = pen.drawWidth;
-    fillStyle_ = pen.fillStyle;
-    fontSize_ = pen.fontSize;
-    currentX_ = pen.currentX;
-    currentY_ = pen.currentY;
-}
-
-void PictureBox::record(DrawingList::Drawing drawing)
-{
-    if (replayPainter_ != nullptr) {
-        return;
-    }
-    drawing.pen = pen();
-    if (recordingStroke_) {
-        drawings_.addToStroke(std::move(drawing));
-    } else {
-        drawings_.add(drawing);
-    }
-}
-
-void PictureBox::redraw()
+void PictureBox::redrawAll()
 {
     prepareImage();
-    replay(rect().adjusted(0, 0, 1, 1)); // with the image's pixel beyond the box
+    replay({{0, 0, width() + 1, height() + 1}}); // with the image's pixel beyond the box
 }
 
-void PictureBox::replay(const QRegion &area)
+void PictureBox::replay(const Area &area)
 {
-    const DrawingList::Pen current = pen();
+    const QRegion region = regionOf(area);
     QPainter painter(&image_);
-    painter.setClipRegion(area);
-    painter.fillRect(area.boundingRect(), backColor_);
-    replayPainter_ = &painter;
-    drawings_.forEachShownIn(area, [&](const DrawingList::Drawing &drawing) {
-        setPen(drawing.pen);
-        switch (drawing.kind) {
-        case DrawingList::Kind::Line:
-            line(drawing.from, drawing.to, drawing.colour);
-            break;
-        case DrawingList::Kind::Circle:
-            circle(drawing.from, drawing.radius);
-            break;
-        case DrawingList::Kind::Print:
-            printText(drawing.text);
-            break;
-        }
-    });
-    replayPainter_ = nullptr;
-    setPen(current);
+    painter.setClipRegion(region);
+    painter.fillRect(region.boundingRect(), backColor_);
+    drawingList().forEachShownIn(area, [&](const Drawing &drawing) { paint(painter, drawing); });
 }
 
 bool PictureBox::paintOnDevicePixels(QPainter &painter, const QRect &rect) const

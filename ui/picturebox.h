@@ -1,7 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "runtime/controls.h"
-#include "ui/drawinglist.h"
+#include "runtime/picturebox.h"
 #include "ui/itemlayer.h"
 #include "ui/sprite.h"
 
@@ -21,40 +21,20 @@ class PictureBox : public QWidget, public runtime::PictureBox
     Q_OBJECT
 
 public:
-    PictureBox(QWidget *parent, QSize clientSize, QColor backColor);
+    PictureBox(QWidget *parent, QSize clientSize, QColor backColor, double fontSize = 9);
 
     ItemLayer &items() { return items_; }
     const QImage &image() const { return image_; }
 
-    int drawWidth() const override { return drawWidth_; }
-    void setDrawWidth(int width) override { drawWidth_ = width; }
-    int fillStyle() const override { return fillStyle_; }
-    void setFillStyle(int style) override { fillStyle_ = style; }
-    double fontSize() const override { return fontSize_; }
-    void setFontSize(double points) override { fontSize_ = points; }
-    float currentX() const override { return currentX_; }
-    float currentY() const override { return currentY_; }
-    void setCurrentX(float x) override { currentX_ = x; }
-    void setCurrentY(float y) override { currentY_ = y; }
-
-    void cls() override;
-    void line(runtime::PointF from, runtime::PointF to, runtime::Colour colour) override;
+    using runtime::PictureBox::circle;
+    using runtime::PictureBox::line;
+    // In the toolkit's points and colours, for its own tests.
     void line(QPointF from, QPointF to, QColor colour);
-    void circle(runtime::PointF centre, float radius) override;
-    void circle(QPointF centre, float radius);
-    void print(std::string_view text) override;
+    void circle(QPointF centre, float radius) { circle(toPointF(centre), radius); }
     float textWidth(std::string_view text) const override;
     float textInkRight(std::string_view text) const override;
-
-    void beginStroke() override { drawings_.beginStroke(); }
-    void strokeLine(runtime::PointF from, runtime::PointF to, runtime::Colour colour) override;
-    void strokeLine(QPointF from, QPointF to, QColor colour);
-    bool undoStroke() override;
-    bool redoStroke() override;
     void copyPicture() override;
     void setFocus() override { QWidget::setFocus(); }
-    // How many drawings the picture is made of since the last Cls.
-    std::size_t drawingCount() const { return drawings_.size(); }
 
     // Shown enlarged by scale, the image is kept and drawn again at that many more pixels.
     qreal displayScale() const { return displayScale_; }
@@ -63,6 +43,10 @@ public:
     QImage shownPicture();
 
 protected:
+    void cleared() override;
+    void draw(const Drawing &drawing) override;
+    void redraw(const Area &area) override;
+    TextExtent measure(const Drawing &text) const override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -79,34 +63,22 @@ private:
         bool operator==(const CircleKey &) const = default;
     };
 
-    QFont printFont() const;
-    void printText(const QString &text);
-    void paintOnImage(const QRectF &touched, const std::function<void(QPainter &)> &draw);
+    static runtime::PointF toPointF(QPointF point) { return {point.x(), point.y()}; }
     qreal imageRatio() const { return devicePixelRatioF() * displayScale_; }
     void prepareImage();
-    DrawingList::Pen pen() const;
-    void setPen(const DrawingList::Pen &pen);
-    void record(DrawingList::Drawing drawing);
-    // Draws the picture again from its drawings: all of it at the current resolution, or the
-    // area of one stroke undone or redone.
-    void redraw();
-    bool redrawStroke(int stroke);
-    void replay(const QRegion &area);
+    // Draws the picture again from its drawings, all of it at the current resolution, or inside
+    // area only.
+    void redrawAll();
+    void replay(const Area &area);
+    void paint(QPainter &painter, const Drawing &drawing);
+    void paintCircle(QPainter &painter, const Drawing &circle);
     bool paintOnDevicePixels(QPainter &painter, const QRect &rect) const;
-    void drawCircle(QPainter &painter, QPointF centre, float radius) const;
+    static void drawCircle(QPainter &painter, const Drawing &circle);
 
     ItemLayer items_{*this};
     QImage image_;
     QColor backColor_;
-    int drawWidth_ = 1;
-    int fillStyle_ = Transparent;
-    double fontSize_ = 9;
-    float currentX_ = 0;
-    float currentY_ = 0;
     Qt::MouseButtons held_;
-    DrawingList drawings_;
-    bool recordingStroke_ = false;
-    QPainter *replayPainter_ = nullptr;
     qreal displayScale_ = 1;
     SpriteCache<CircleKey> circles_{8};
 };

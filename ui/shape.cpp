@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shape.h"
 
 #include <QPainter>
@@ -7,26 +8,37 @@ namespace ui
 {
 
 Shape::Shape(ItemLayer &layer, QString name, QRectF box, Look look)
-    : Lightweight(layer, std::move(name)), left_(float(box.left())), top_(float(box.top())),
-      width_(float(box.width())), height_(float(box.height())), look_(look)
+    : Lightweight(layer, std::move(name)), runtime::Shape({float(box.left()), float(box.top()),
+                                                           float(box.width()),
+                                                           float(box.height())}),
+      look_(look)
 {
 }
 
-QRectF Shape::figure() const
+QRectF Shape::figureOf(const runtime::Geometry &at) const
 {
     if (look_.kind == Kind::Rectangle) {
-        return QRectF(left_, top_, width_, height_);
+        return QRectF(at.left, at.top, at.width, at.height);
     }
-    const float diameter = std::min(width_, height_);
-    return QRectF(left_ + (width_ - diameter) / 2, top_ + (height_ - diameter) / 2, diameter,
-                  diameter);
+    const float diameter = std::min(at.width, at.height);
+    return QRectF(at.left + (at.width - diameter) / 2, at.top + (at.height - diameter) / 2,
+                  diameter, diameter);
 }
 
-QRectF Shape::bounds() const
+QRectF Shape::boundsOf(const runtime::Geometry &at) const
 {
     // The whole pixels it is painted on may stick out of the figure by the rounding.
-    const QRectF shape = figure();
+    const QRectF shape = figureOf(at);
     return shape | QRectF(shape.toRect());
+}
+
+void Shape::changed(runtime::Property property, double value, const runtime::Geometry &before)
+{
+    if (property == runtime::Property::Visible) {
+        Lightweight::setVisible(value != 0);
+    } else {
+        repaint(boundsOf(before));
+    }
 }
 
 void Shape::paint(QPainter &painter, const QRect &) const

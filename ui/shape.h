@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "runtime/controls.h"
@@ -25,29 +26,24 @@ public:
 
     Shape(ItemLayer &layer, QString name, QRectF box, Look look);
 
-    float left() const override { return left_; }
-    float top() const override { return top_; }
-    float width() const override { return width_; }
-    float height() const override { return height_; }
+    using runtime::Shape::isVisible;
+    using runtime::Shape::setVisible;
     const Look &look() const { return look_; }
-    void setLeft(float left) override { assign(left_, left); }
-    void setTop(float top) override { assign(top_, top); }
-    void setWidth(float width) override { assign(width_, width); }
-    bool isVisible() const override { return Lightweight::isVisible(); }
-    void setVisible(bool visible) override { Lightweight::setVisible(visible); }
 
     // The rectangle or circle as drawn, without the transparent rest of a circle's box.
-    QRectF figure() const;
-    QRectF bounds() const override;
+    QRectF figure() const { return figureOf(values()); }
+    QRectF bounds() const override { return boundsOf(values()); }
     void paint(QPainter &painter, const QRect &exposed) const override;
 
+protected:
+    void changed(runtime::Property property, double value,
+                 const runtime::Geometry &before) override;
+
 private:
+    QRectF figureOf(const runtime::Geometry &at) const;
+    QRectF boundsOf(const runtime::Geometry &at) const;
     void draw(QPainter &painter, QRect pixels) const;
 
-    float left_;
-    float top_;
-    float width_;
-    float height_;
     Look look_;
     mutable SpriteCache<QSize> sprites_{1}; // a moving marker keeps its size
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "textbox.h"
 
 #include "ui/bevel.h"
@@ -11,9 +12,10 @@ namespace ui
 
 constexpr int kEdge = 2;
 
-TextBox::TextBox(QWidget *parent, const QString &text, Qt::Alignment alignment)
-    : QLineEdit(text, parent)
+TextBox::TextBox(QWidget *parent, const QString &text, Qt::Alignment alignment, QRect geometry)
+    : QLineEdit(text, parent), runtime::TextBox({float(geometry.left()), float(geometry.top())})
 {
+    setGeometry(geometry);
     setAlignment(alignment | Qt::AlignVCenter);
     // The edge is drawn here, cheaply, instead of the style's frame: Text1 repaints every step.
     setFrame(false);
@@ -36,20 +38,11 @@ void TextBox::paintEvent(QPaintEvent *event)
     drawBevel(painter, outer.adjusted(1, 1, -1, -1), Qt::black, QColor(192, 192, 192));
 }
 
-void TextBox::setLeft(float left)
+void TextBox::changed(runtime::Property property, double value, const runtime::Geometry &)
 {
-    left_ = left;
-    moveTo(QPoint(int(std::lround(left)), pos().y()));
-}
-
-void TextBox::setTop(float top)
-{
-    top_ = top;
-    moveTo(QPoint(pos().x(), int(std::lround(top))));
-}
-
-void TextBox::moveTo(QPoint topLeft)
-{
+    const int at = int(std::lround(value));
+    const QPoint topLeft =
+        property == runtime::Property::Left ? QPoint(at, pos().y()) : QPoint(pos().x(), at);
     // An opaque widget is moved by copying its pixels along, in an X server too, and each copy is
     // remembered until the next flush; steps without a flush between them (a run at speed 0) pile
     // them up. A step gives a moving box a new text as well, so it is painted anew anyway: it is
@@ -58,13 +51,6 @@ void TextBox::moveTo(QPoint topLeft)
     move(topLeft);
     setAttribute(Qt::WA_OpaquePaintEvent);
     showToolkitRepaints(*this);
-}
-
-void TextBox::place(QRectF geometry)
-{
-    left_ = float(geometry.left());
-    top_ = float(geometry.top());
-    setGeometry(geometry.toRect());
 }
 
 } // namespace ui

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "runtime/controls.h"
@@ -15,27 +16,17 @@ class TextBox : public QLineEdit, public runtime::TextBox
     Q_OBJECT
 
 public:
-    TextBox(QWidget *parent, const QString &text, Qt::Alignment alignment);
+    TextBox(QWidget *parent, const QString &text, Qt::Alignment alignment, QRect geometry);
 
     std::string text() const override { return QLineEdit::text().toStdString(); }
     void setText(std::string_view text) override
     {
         QLineEdit::setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
     }
-    float left() const override { return left_; }
-    float top() const override { return top_; }
-    void setLeft(float left) override;
-    void setTop(float top) override;
-    void place(QRectF geometry);
 
 protected:
+    void changed(runtime::Property property, double value, const runtime::Geometry &) override;
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    void moveTo(QPoint topLeft);
-
-    float left_ = 0;
-    float top_ = 0;
 };
 
 } // namespace ui

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window.h"
 
 #include "ui/checkbox.h"
@@ -179,7 +180,7 @@ void Window::addWidget(const ControlDesign &design)
         widget = withBackColor(design.kind, parent, caption, bgr(design.backColor));
         break;
     case Kind::TextBox:
-        widget = new TextBox(&parent, caption, alignmentOf(design.alignment));
+        widget = new TextBox(&parent, caption, alignmentOf(design.alignment), geometry);
         break;
     case Kind::ComboBox: {
         auto *combo = new ComboBox(&parent, caption, text(design.listItems).split(' '));
@@ -195,7 +196,7 @@ void Window::addWidget(const ControlDesign &design)
         border->setGeometry(geometry);
         border->setObjectName(QStringLiteral("%1Border").arg(text(design.name)));
         auto *picture = new PictureBox(border, geometry.size() - QSize(2 * inset, 2 * inset),
-                                       bgr(design.backColor));
+                                       bgr(design.backColor), design.font.points);
         picture->move(inset, inset);
         picture->setObjectName(text(design.name));
         picture->setFont(classicFont(design.font.points, design.font.bold));
@@ -218,11 +219,7 @@ void Window::addWidget(const ControlDesign &design)
     widget->setAttribute(Qt::WA_NoMousePropagation);
     widget->setFont(classicFont(design.font.points, design.font.bold));
     setAccessibleTexts(widget, design);
-    if (auto *textBox = qobject_cast<TextBox *>(widget)) {
-        textBox->place(geometry);
-    } else {
-        widget->setGeometry(geometry);
-    }
+    widget->setGeometry(geometry);
     add(design, dynamic_cast<runtime::Control *>(widget));
 }
 

@@ -1,19 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandbutton.h"
 
 namespace web
 {
 
-void CommandButton::setEnabled(bool enabled)
-{
-    if (enabled != enabled_) {
-        enabled_ = enabled;
-        set(Property::Enabled, enabled);
-    }
-}
-
 void CommandButton::click()
 {
-    if (!enabled_) {
+    if (!isEnabled()) {
         return;
     }
     page_pressLook(id());
@@ -25,7 +18,7 @@ void CommandButton::click()
 void CommandButton::handle(const PageEvent &event)
 {
     // A click queued before the button was disabled no longer counts, as on the desktop.
-    if (event.kind == EventKind::Click && enabled_ && onClick) {
+    if (event.kind == EventKind::Click && isEnabled() && onClick) {
         onClick();
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "runtime/controls.h"
@@ -12,13 +13,11 @@ class CommandButton : public runtime::CommandButton, public PageControl
 public:
     using PageControl::PageControl;
 
-    bool isEnabled() const override { return enabled_; }
-    void setEnabled(bool enabled) override;
     void click() override;
     void handle(const PageEvent &event) override;
 
-private:
-    bool enabled_ = true;
+protected:
+    void changed(Property property) override { set(property, isEnabled()); }
 };
 
 } // namespace web

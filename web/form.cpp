@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
 #include <string>
@@ -5,17 +6,14 @@
 namespace web
 {
 
-void Form::end()
-{
-    if (!ended_) {
-        ended_ = true;
-        page_end();
-    }
-}
-
 void Form::setAccessibleDescription(std::string_view text)
 {
     page_setDescription(std::string(text).c_str());
+}
+
+void Form::announce(std::string_view text)
+{
+    page_announce(std::string(text).c_str());
 }
 
 void Form::handle(const PageEvent &event)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "runtime/window.h"
@@ -11,17 +12,16 @@ namespace web
 class Form : public runtime::Form
 {
 public:
-    void end() override;
-    bool isEnded() const override { return ended_; }
     bool isFullScreen() const override { return page_isFullScreen() != 0; }
     void enterFullScreen() override { page_enterFullScreen(); }
     void leaveFullScreen() override { page_leaveFullScreen(); }
     void setAccessibleDescription(std::string_view text) override;
+    void announce(std::string_view text) override;
 
     void handle(const PageEvent &event);
 
-private:
-    bool ended_ = false;
+protected:
+    void ended() override { page_end(); }
 };
 
 } // namespace web

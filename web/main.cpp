@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/form1.h"
 #include "lesson/layout.h"
 #include "web/clock.h"

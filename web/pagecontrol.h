@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/formdesign.h"
 #include "web/bridge.h"
 
 #include <string>
@@ -20,6 +22,7 @@ class PageControl
 {
 public:
     explicit PageControl(int id) : id_(id) {}
+    PageControl(const runtime::ControlDesign &, int id) : id_(id) {}
     virtual ~PageControl() = default;
 
     int id() const { return id_; }
@@ -28,15 +31,6 @@ public:
 protected:
     void set(Property property, double value) const { page_set(id_, int(property), value); }
     double get(Property property) const { return page_get(id_, int(property)); }
-    // Keeps a property and hands it to the page only when it changes: a step sets every marker
-    // and overlay, and the page redraws only what moved.
-    template <typename T> void assign(T &kept, T value, Property property)
-    {
-        if (value != kept) {
-            kept = value;
-            set(property, double(value));
-        }
-    }
 
 private:
     int id_;

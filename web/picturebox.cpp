@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturebox.h"
 
 #include <string>
+#include <vector>
 
 namespace web
 {
@@ -14,57 +16,65 @@ int rgb(runtime::Colour colour)
 
 } // namespace
 
-void PictureBox::cls()
+void PictureBox::cleared()
 {
     page_cls(id());
+    page_setStrokesShown(id(), 0);
 }
 
-void PictureBox::line(runtime::PointF from, runtime::PointF to, runtime::Colour colour)
+void PictureBox::draw(const Drawing &drawing)
 {
-    page_line(id(), from.x, from.y, to.x, to.y, rgb(colour), drawWidth_, 0);
+    const runtime::DrawingList::Pen &pen = drawing.pen;
+    switch (drawing.kind) {
+    case Drawing::Kind::Line:
+        page_line(id(), drawing.from.x, drawing.from.y, drawing.to.x, drawing.to.y,
+                  rgb(drawing.colour), pen.drawWidth);
+        break;
+    case Drawing::Kind::Circle:
+        page_circle(id(), drawing.from.x, drawing.from.y, drawing.radius, pen.drawWidth,
+                    pen.fillStyle == Solid);
+        break;
+    case Drawing::Kind::Print:
+        page_print(id(), drawing.text.c_str(), pen.currentX, pen.currentY, pen.fontSize);
+        break;
+    }
+    if (drawing.stroke != 0) {
+        page_setStrokesShown(id(), int(drawingList().strokesShown()));
+    }
 }
 
-void PictureBox::circle(runtime::PointF centre, float radius)
+void PictureBox::redraw(const Area &area)
 {
-    page_circle(id(), centre.x, centre.y, radius, drawWidth_, fillStyle_ == Solid);
+    std::vector<int> rects;
+    rects.reserve(4 * area.size());
+    for (const runtime::Rect &r : area) {
+        rects.insert(rects.end(), {r.x, r.y, r.width, r.height});
+    }
+    page_beginRedraw(id(), rects.data(), int(area.size()));
+    drawingList().forEachShownIn(area, [this](const Drawing &drawing) { draw(drawing); });
+    page_endRedraw(id());
+    page_setStrokesShown(id(), int(drawingList().strokesShown()));
 }
 
-void PictureBox::print(std::string_view text)
+PictureBox::TextExtent PictureBox::measure(const Drawing &text) const
 {
-    const double height =
-        page_print(id(), std::string(text).c_str(), currentX_, currentY_, fontSize_);
-    currentX_ = 0;
-    currentY_ += float(height);
+    double reach[5] = {};
+    page_textReach(text.text.c_str(), text.pen.fontSize, text.pen.currentX, text.pen.currentY,
+                   reach);
+    // Generous by two pixels, as a line's reach.
+    return {runtime::Rect::covering(reach[0] - 2, reach[1] - 2, reach[2] - reach[0] + 4,
+                                    reach[3] - reach[1] + 4),
+            float(reach[4])};
 }
 
 float PictureBox::textWidth(std::string_view text) const
 {
-    return float(page_textWidth(std::string(text).c_str(), fontSize_));
+    return float(page_textWidth(std::string(text).c_str(), fontSize()));
 }
 
 float PictureBox::textInkRight(std::string_view text) const
 {
-    return float(page_textInkRight(std::string(text).c_str(), fontSize_));
-}
-
-void PictureBox::beginStroke()
-{
-    page_beginStroke(id());
-}
-
-void PictureBox::strokeLine(runtime::PointF from, runtime::PointF to, runtime::Colour colour)
-{
-    page_line(id(), from.x, from.y, to.x, to.y, rgb(colour), drawWidth_, 1);
-}
-
-bool PictureBox::undoStroke()
-{
-    return page_undoStroke(id()) != 0;
-}
-
-bool PictureBox::redoStroke()
-{
-    return page_redoStroke(id()) != 0;
+    return float(page_textInkRight(std::string(text).c_str(), fontSize()));
 }
 
 void PictureBox::copyPicture()
@@ -79,6 +89,10 @@ void PictureBox::setFocus()
 
 void PictureBox::handle(const PageEvent &event)
 {
+    if (event.kind == EventKind::Redraw) {
+        redraw({whole_});
+        return;
+    }
     const MouseHandler *handler = event.kind == EventKind::MouseDown   ? &onMouseDown
                                   : event.kind == EventKind::MouseMove ? &onMouseMove
                                   : event.kind == EventKind::MouseUp   ? &onMouseUp

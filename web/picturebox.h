@@ -1,51 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "runtime/controls.h"
+#include "runtime/picturebox.h"
 #include "web/pagecontrol.h"
 
 namespace web
 {
 
-// The picture box: the page keeps its retained image (and its list of drawings, for undo and for
-// drawing it again at a new resolution); the pen state is kept here.
+// The picture box: the page keeps its retained image and draws what it is told; the pen and the
+// list of drawings with the strokes are the runtime's, so undoing and drawing again at a new
+// resolution replay them from here.
 class PictureBox : public runtime::PictureBox, public PageControl
 {
 public:
-    PictureBox(int id, double fontSize) : PageControl(id), fontSize_(fontSize) {}
+    // The whole picture is drawn again with the pixel beyond its box, which a fractional pixel
+    // ratio may show.
+    PictureBox(const runtime::ControlDesign &row, int id)
+        : runtime::PictureBox(row.font.points),
+          PageControl(id), whole_{0, 0, int(row.box.width) + 1, int(row.box.height) + 1}
+    {
+    }
 
-    int drawWidth() const override { return drawWidth_; }
-    void setDrawWidth(int width) override { drawWidth_ = width; }
-    int fillStyle() const override { return fillStyle_; }
-    void setFillStyle(int style) override { fillStyle_ = style; }
-    double fontSize() const override { return fontSize_; }
-    void setFontSize(double points) override { fontSize_ = points; }
-    float currentX() const override { return currentX_; }
-    float currentY() const override { return currentY_; }
-    void setCurrentX(float x) override { currentX_ = x; }
-    void setCurrentY(float y) override { currentY_ = y; }
-
-    void cls() override;
-    void line(runtime::PointF from, runtime::PointF to, runtime::Colour colour) override;
-    void circle(runtime::PointF centre, float radius) override;
-    void print(std::string_view text) override;
     float textWidth(std::string_view text) const override;
     float textInkRight(std::string_view text) const override;
-
-    void beginStroke() override;
-    void strokeLine(runtime::PointF from, runtime::PointF to, runtime::Colour colour) override;
-    bool undoStroke() override;
-    bool redoStroke() override;
     void copyPicture() override;
     void setFocus() override;
 
     void handle(const PageEvent &event) override;
 
+protected:
+    void cleared() override;
+    void draw(const Drawing &drawing) override;
+    void redraw(const Area &area) override;
+    TextExtent measure(const Drawing &text) const override;
+
 private:
-    int drawWidth_ = 1;
-    int fillStyle_ = Transparent;
-    double fontSize_;
-    float currentX_ = 0;
-    float currentY_ = 0;
+    runtime::Rect whole_;
 };
 
 } // namespace web

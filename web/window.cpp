@@ -1,29 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window.h"
 
+#include "runtime/makecontrol.h"
 #include "web/checkbox.h"
 #include "web/combobox.h"
 #include "web/commandbutton.h"
 #include "web/designjson.h"
-#include "web/linecontrol.h"
 #include "web/optionbutton.h"
+#include "web/pageitem.h"
 #include "web/picturebox.h"
-#include "web/shape.h"
-#include "web/textbox.h"
 
 namespace web
 {
 namespace
 {
 
-// Labels, the picture and frames: the page shows them, and the program only finds them.
-class PlainControl : public runtime::Control
-{
-};
-
-template <typename T, typename... Args> std::unique_ptr<runtime::Control> make(Args... args)
-{
-    return std::make_unique<T>(args...);
-}
+using PageKinds = runtime::ControlClasses<Form, PictureBox, CommandButton, CheckBox, TextBox,
+                                          ComboBox, OptionButton, Shape, LineControl>;
 
 } // namespace
 
@@ -38,43 +31,7 @@ Window::Window(const runtime::FormDesign &design)
 
 void Window::add(const runtime::ControlDesign &row, int id)
 {
-    using runtime::Kind;
-    const runtime::Box &b = row.box;
-    std::unique_ptr<runtime::Control> control;
-    switch (row.kind) {
-    case Kind::CommandButton:
-        control = make<CommandButton>(id);
-        break;
-    case Kind::CheckBox:
-        control = make<CheckBox>(id);
-        break;
-    case Kind::OptionButton:
-        control = make<OptionButton>(id);
-        break;
-    case Kind::ComboBox:
-        control = make<ComboBox>(id);
-        break;
-    case Kind::TextBox:
-        control = make<TextBox>(id, float(b.left), float(b.top));
-        break;
-    case Kind::PictureBox:
-        control = make<PictureBox>(id, row.font.points);
-        break;
-    case Kind::Rectangle:
-    case Kind::Circle:
-        control = make<Shape>(id, float(b.left), float(b.top), float(b.width), float(b.height));
-        break;
-    case Kind::Line: {
-        const runtime::Segment &s = row.segment;
-        control = make<LineControl>(id, float(s.x1), float(s.y1), float(s.x2), float(s.y2));
-        break;
-    }
-    case Kind::Frame:
-    case Kind::Label:
-    case Kind::Picture:
-        control = std::make_unique<PlainControl>();
-        break;
-    }
+    std::unique_ptr<runtime::Control> control = runtime::makeControl<PageKinds>(row, id);
     PageControl *page = dynamic_cast<PageControl *>(control.get());
     entries_.push_back({row.name, row.index, std::move(control), page});
 }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program in a private X server, brings it into a state and checks on screen that
 # the state holds, then ends it by "終了" or by closing the window, and expects it gone at once
 # with exit status 0 and a silent stderr.

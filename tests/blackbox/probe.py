@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads what an X window shows, so that a scenario can check the state it has reached.
 
   probe.py WINDOW colour X Y            the colour at (X, Y) as rrggbb

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the black-box scenarios, which CTest runs inside a private X server
 # (tests/xserver/inxserver.sh): starts the shipped program, waits for its window and gives the
 # scenarios what they share. Expects bin, points and a function fail.

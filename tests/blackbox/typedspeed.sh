@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program in a private X server and types a speed into the speed box, key by key,
 # while a run walks; then "終了" ends the program with exit status 0 and a silent stderr.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a built tree into a throw-away prefix and checks what a desktop needs to offer
 # the program: the executable, a valid desktop entry that names it, and its icon at every size.
 # Usage: checkinstall.sh BUILD_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a project include points against the layers of docs/design.md.
 
 The table under "## Layers" in the design map is the one list of arrows. In each row, the

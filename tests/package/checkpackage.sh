@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what the Debian package tells the package manager and what it puts on the disk: its
 # control fields, exactly the expected files, and its desktop entry and software-centre listing
 # validated as they ship.

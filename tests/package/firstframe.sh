@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Unpacks the Debian package into a throw-away root and starts the unpacked program headless.
 # A test-only Qt plugin waits for its first frame, reports it and closes the window; the program
 # must then end by itself with exit status 0 and nothing on stderr.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's own checks of the package: any error fails; warnings and notes are shown in the log.
 # Usage: lintian.sh PACKAGE_DIR
 set -u

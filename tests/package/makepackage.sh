@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package of a built tree afresh, as the README tells: cpack -G DEB.
 # Usage: makepackage.sh CPACK BUILD_DIR PACKAGE_DIR
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the package checks: finds the one package that makepackage.sh made in DIR.
 # Usage: . package.sh DIR   (sets $deb)
 debs=("$1"/hirei_*.deb)

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/desktopform.h"
+#include "tests/fake/scriptedpump.h"
+#include "tests/fake/virtualclock.h"
 #include "tests/support/qtcontrols.h"
-#include "tests/support/scriptedpump.h"
-#include "tests/support/virtualclock.h"
 #include "ui/appearance.h"
 #include "ui/form.h"
 

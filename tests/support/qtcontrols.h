@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/desktopform.h"
@@ -15,17 +16,9 @@
 
 // The controls the lesson's handlers work with, under the lesson's names, as the toolkit's
 // widgets and items: what the tests press, type into and look at.
-struct QtKinds {
-    using Form = ui::Form;
-    using PictureBox = ui::PictureBox;
-    using CommandButton = ui::CommandButton;
-    using CheckBox = ui::CheckBox;
-    using TextBox = ui::TextBox;
-    using ComboBox = ui::ComboBox;
-    using OptionButton = ui::OptionButton;
-    using Shape = ui::Shape;
-    using LineControl = ui::LineControl;
-};
+using QtKinds =
+    runtime::ControlClasses<ui::Form, ui::PictureBox, ui::CommandButton, ui::CheckBox, ui::TextBox,
+                            ui::ComboBox, ui::OptionButton, ui::Shape, ui::LineControl>;
 
 using QtControls = ControlsOf<QtKinds>;
 

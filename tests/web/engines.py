@@ -189,6 +189,17 @@ class XServer:
             process.wait(10)
 
 
+# How many buttons the page has seen go down or up: a press or release, or a second button's
+# change while one is held, which comes as a move naming its button.
+COUNT_PRESSES = """
+    if (window.hireiPresses === undefined) {
+        window.hireiPresses = 0;
+        const count = (e) => { if (e.type !== "pointermove" || e.button >= 0) ++window.hireiPresses; };
+        for (const type of ["pointerdown", "pointerup", "pointermove"]) addEventListener(type, count, true);
+    }
+    return window.hireiPresses;"""
+
+
 class WebKit(SeleniumEngine):
     name = "webkit"
     protocols = frozenset()
@@ -232,7 +243,13 @@ class WebKit(SeleniumEngine):
         # across two calls stays held for both.
         for source in sources:
             if source["type"] == "pointer":
+                presses = sum(a["type"] in ("pointerDown", "pointerUp") for a in source["actions"])
+                seen = self.execute_script(COUNT_PRESSES)
                 self.xserver.pointer(source["actions"], *self.viewport_top())
+                # xdotool returns once the X server has the input, before the page has it.
+                deadline = time.monotonic() + 2
+                while self.execute_script(COUNT_PRESSES) < seen + presses and time.monotonic() < deadline:
+                    time.sleep(0.01)
             else:
                 super().perform_actions([source])
 
@@ -413,6 +430,26 @@ class Firefox(Engine):
 ENGINES = {"chromium": Chromium, "webkit": WebKit, "firefox": Firefox}
 
 
-def start(width, height, scale=1, engine=ENGINE):
-    """A fresh browser of the engine, its screen (or window) width x height at scale."""
-    return ENGINES[engine].start(width, height, scale)
+# What a browser's own bars take of its window's height in CSS px (MiniBrowser's tool bar,
+# Firefox's tabs and address bar), by which its X screen is made taller than the viewport asked for.
+BARS = {"webkit": 38, "firefox": 85}
+
+
+def start(width, height, scale=1, engine=ENGINE, screen=False):
+    """A fresh browser of the engine whose viewport is width x height CSS px at scale, or, with
+    screen, whose screen is (which full screen fills)."""
+    kind = ENGINES[engine]
+    if screen or engine not in BARS:
+        return kind.start(width, height, scale)
+    bars = BARS[engine]
+    for _ in range(2):
+        browser = kind.start(width, height + bars, scale)
+        inner = browser.execute_script("return [innerWidth, innerHeight]")
+        if inner == [width, height]:
+            return browser
+        browser.quit()
+        if inner[0] != width:
+            break
+        # Bars other than measured (another theme's): once more with the screen made to fit.
+        bars += height - inner[1]
+    raise RuntimeError(f"{engine} gave a viewport of {inner[0]} x {inner[1]} for {width} x {height}")

@@ -18,9 +18,14 @@ PAGE = pathlib.Path(os.environ.get("HIREI_PAGE", ROOT / "build-web" / "hirei.htm
 ENGINE = engines.ENGINE
 
 
-def start(width=1100, height=800, scale=1):
-    """A fresh browser with the page open and its program waiting for input."""
-    driver = engines.start(width, height, scale)
+# The window that holds the form at its design size: the form and the page's row of buttons.
+DESIGN_WINDOW = (1024, 687 + 48)
+
+
+def start(width=DESIGN_WINDOW[0], height=DESIGN_WINDOW[1], scale=1, screen=False):
+    """A fresh browser with the page open and its program waiting for input, its viewport width x
+    height (or, with screen, its screen)."""
+    driver = engines.start(width, height, scale, screen=screen)
     try:
         open_page(driver)
     except Exception:
@@ -284,7 +289,13 @@ class PageTest(unittest.TestCase):
         stop(cls.driver)
 
     def setUp(self):
+        # A test before may have ended in full screen: it is left first, since a browser that
+        # leaves it by opening the page again gives the window back its size only a moment later.
+        self.driver.execute_script("if (document.fullscreenElement) return document.exitFullscreen()")
+        wait_until(self.driver, "return !document.fullscreenElement && innerWidth === arguments[0]"
+                   " && innerHeight === arguments[1]", 10, *DESIGN_WINDOW)
         open_page(self.driver)
+        wait_until(self.driver, "return hireiPage.probe.displayScale() === 1", 10)
         self.assertEqual(self.driver.execute_script("return hireiPage.probe.errors()"), [])
 
     def tearDown(self):

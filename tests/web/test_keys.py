@@ -14,20 +14,27 @@ import pngimage
 import screens
 from pagedriver import Keys
 
-# Screens of either shape: the form fills the height of one, the width of the other.
+# Screens of either shape: the form and the row of buttons under it (48 px) fill the height of
+# one, the width of the other.
 SCREENS = [(1600, 900), (1280, 1024)]
+TOOLS_HEIGHT = 48
 FORM_COLOUR = (192, 255, 192)
 # The form after full screen is the form before it, pixel for pixel; WebKit draws the glyphs of
 # its controls' captions again a shade apart once they were scaled, and a corner pixel or two
-# of the boxes' bevels and the frames' rings, up to 24 in all: (tolerance, pixels beyond it).
+# of the boxes' bevels and the frames' rings, up to 24 in all at design size: (tolerance, pixels
+# beyond it).
 AFTER_FULL_SCREEN = (48, 24) if page.ENGINE == "webkit" else (0, 0)
 RED = (255, 0, 0)
+IN_FULL_SCREEN = "return document.fullscreenElement === document.getElementById('screen')"
+OUT_OF_FULL_SCREEN = "return !document.fullscreenElement"
+# The scale the page fits the form and its row to in the window as it is now.
+FITTED = "return Math.min(innerWidth / 1024, (innerHeight - 48) / 687)"
 
 
 def full_screen(d):
     page.blur(d)
     page.press(d, Keys.F11)
-    page.wait_until(d, "return !!document.fullscreenElement && hireiPage.probe.displayScale() !== 1")
+    page.wait_until(d, IN_FULL_SCREEN)
     settle(d)
 
 
@@ -45,7 +52,8 @@ def settle(d):
 
 def leave_full_screen(d, key=Keys.F11):
     page.press(d, key)
-    page.wait_until(d, "return hireiPage.probe.displayScale() === 1 && !document.fullscreenElement")
+    page.wait_until(d, OUT_OF_FULL_SCREEN)
+    settle(d)
     page.idle(d)
 
 
@@ -60,11 +68,21 @@ def copied(d):
 
 
 class ClassroomKeys(page.PageTest):
+    def setUp(self):
+        # WebKit loses input for a while after its full screen, and every other test here goes
+        # into it: each test has a browser of its own there.
+        if page.ENGINE == "webkit":
+            page.stop(self.driver)
+            type(self).driver = page.start()
+        super().setUp()
+
     def test_f11_fills_the_screen_sharply_and_f11_again_brings_the_form_back(self):
         for width, height in SCREENS:
             with self.subTest(f"{width} x {height}"):
-                d = page.start(width=width, height=height)
+                d = page.start(width=width, height=height, screen=True)
                 try:
+                    fitted = d.execute_script(FITTED)
+                    self.assertAlmostEqual(d.execute_script("return hireiPage.probe.displayScale()"), fitted)
                     before = page.form_shot(d)
                     full_screen(d)
                     # The browser's own bars go (MiniBrowser keeps its tool bar).
@@ -72,36 +90,52 @@ class ClassroomKeys(page.PageTest):
                         page.wait_until(d, "return innerWidth === arguments[0] && innerHeight === arguments[1]",
                                         5, width, height)
                     page.wait_until(d, "return hireiPage.probe.displayScale() === "
-                                    "Math.min(innerWidth / 1024, innerHeight / 687)", 5)
+                                    "Math.min(innerWidth / 1024, (innerHeight - 48) / 687)", 5)
                     page.idle(d)
                     width, height = d.execute_script("return [innerWidth, innerHeight]")
-                    scale = min(width / 1024, height / 687)
+                    scale = min(width / 1024, (height - TOOLS_HEIGHT) / 687)
                     self.assertAlmostEqual(d.execute_script("return hireiPage.probe.displayScale()"), scale)
                     self.assertEqual(d.execute_script("return hireiPage.probe.gamenImageSize()"),
                                      [math.ceil(725 * scale), math.ceil(573 * scale)])
-                    # Centred, on whole pixels, in margins of the form's colour.
-                    left, top = round((width - 1024 * scale) / 2), round((height - 687 * scale) / 2)
-                    self.assertEqual(page.stage_box(d), (left, top, round(1024 * scale), round(687 * scale)))
+                    # The form and its row centred, on whole pixels, the row right under the form
+                    # and as wide, in margins of the form's colour.
+                    shown_width, shown_height = round(1024 * scale), round(687 * scale)
+                    left = round((width - 1024 * scale) / 2)
+                    top = round((height - 687 * scale - TOOLS_HEIGHT) / 2)
+                    self.assertEqual(page.stage_box(d), (left, top, shown_width, shown_height))
+                    self.assertEqual(tuple(d.execute_script(
+                        "const r = document.getElementById('tools').getBoundingClientRect();"
+                        "return [r.left, r.top, r.width, r.height].map(Math.round)")),
+                        (left, top + shown_height, shown_width, TOOLS_HEIGHT))
                     shot = page.screenshot(d)
                     self.assertEqual(shot[:2], (width, height))
                     margins = [(x, y) for x, y in ((0, 0), (width - 1, height - 1), (left - 1, height // 2),
-                                                  (width // 2, top - 1), (left + round(1024 * scale), height // 2),
-                                                  (width // 2, top + round(687 * scale)))
+                                                  (width // 2, top - 1), (left + shown_width, height // 2),
+                                                  (width // 2, top + shown_height + TOOLS_HEIGHT))
                                if 0 <= x < width and 0 <= y < height]
                     for x, y in margins:
                         self.assertEqual(page.pixel(shot, x, y), FORM_COLOUR, f"the margin at {x}, {y}")
-                    page.drag(d, [(210, 260), (250, 260), (290, 260)])
-                    page.idle(d)
-                    shown = page.screenshot(d)
-                    gx, gy = page.on_screen(d, [(250, 260)])[0]
-                    self.assertTrue(all(abs(a - b) <= 40 for a, b in zip(page.pixel(shown, int(gx), int(gy)), RED)),
-                                    "the stroke under the pointer")
-                    page.press(d, Keys.CONTROL, "z")
-                    page.idle(d)
+                    # In WebKit's full screen, just begun, GTK hands the page the X server's
+                    # first move and then nothing for seconds (its presses are lost), however
+                    # long the page has been fitted: the stroke is drawn in the other two.
+                    if page.ENGINE != "webkit":
+                        page.drag(d, [(210, 260), (250, 260), (290, 260)])
+                        page.idle(d)
+                        shown = page.screenshot(d)
+                        # The screen's pixel under the middle of the stroke's pixel of gamen.
+                        gx, gy = page.on_screen(d, [(250.5, 260.5)])[0]
+                        self.assertTrue(all(abs(a - b) <= 40 for a, b in zip(page.pixel(shown, int(gx), int(gy)), RED)),
+                                        "the stroke under the pointer")
+                        page.press(d, Keys.CONTROL, "z")
+                        page.idle(d)
                     leave_full_screen(d)
-                    self.assertEqual(d.execute_script("return hireiPage.probe.gamenImageSize()"), [725, 573])
+                    self.assertAlmostEqual(d.execute_script("return hireiPage.probe.displayScale()"), fitted)
+                    self.assertEqual(d.execute_script("return hireiPage.probe.gamenImageSize()"),
+                                     [math.ceil(725 * fitted), math.ceil(573 * fitted)])
                     after = page.form_shot(d)
                     tolerance, stray = AFTER_FULL_SCREEN
+                    # As many stray pixels to the form's area as at its design size.
+                    stray = round(stray * fitted * fitted)
                     changed = screens.differences(before, after, tolerance)
                     self.assertLessEqual(len(changed), stray, f"the form after full screen: {changed[:20]}")
                 finally:
@@ -116,8 +150,7 @@ class ClassroomKeys(page.PageTest):
         page.idle(d)
         page.time.sleep(0.3)
         page.idle(d)
-        self.assertTrue(d.execute_script("return !!document.fullscreenElement"))
-        self.assertNotEqual(d.execute_script("return hireiPage.probe.displayScale()"), 1)
+        self.assertTrue(d.execute_script(IN_FULL_SCREEN))
         leave_full_screen(d)
 
     def test_a_run_goes_on_in_full_screen(self):
@@ -128,12 +161,22 @@ class ClassroomKeys(page.PageTest):
         page.press(d, Keys.F11)
         page.idle(d, timeout=10)
         self.assertEqual(page.text(d, "Text1"), " 53.3")
-        self.assertNotEqual(d.execute_script("return hireiPage.probe.displayScale()"), 1)
+        self.assertTrue(d.execute_script(IN_FULL_SCREEN))
 
-    def test_the_full_screen_button_works_as_f11(self):
+    def test_the_full_screen_button_works_as_f11_and_leads_back(self):
         d = self.driver
         page.click_css(d, "#fullScreenButton")
-        page.wait_until(d, "return hireiPage.probe.displayScale() !== 1")
+        page.wait_until(d, IN_FULL_SCREEN)
+        settle(d)
+        page.wait_until(d, "return document.getElementById('fullScreenButton').textContent === '全画面を終了'")
+        self.assertTrue(d.execute_script(
+            "const r = document.getElementById('fullScreenButton').getBoundingClientRect();"
+            "return r.width > 0 && r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight"),
+            "the row of buttons is in full screen")
+        page.click_css(d, "#fullScreenButton")
+        page.wait_until(d, OUT_OF_FULL_SCREEN)
+        page.idle(d)
+        full_screen(d)
         leave_full_screen(d)
 
     def test_esc_leaves_full_screen(self):

@@ -31,6 +31,17 @@ class Looks(page.PageTest):
         shown = screens.page_picture(d)
         desktop = screens.desktop_picture()
         self.assertEqual(shown[:2], desktop[:2])
+        # In the design's window the form stands at its design size in the corner, and the row
+        # of buttons right under it, as wide, each button inside it.
+        self.assertEqual(page.stage_box(d), (0, 0, 1024, 687))
+        row = d.execute_script(
+            "const box = (e) => { const r = e.getBoundingClientRect();"
+            " return [r.left, r.top, r.right, r.bottom].map(Math.round); };"
+            "return [box(document.getElementById('tools')),"
+            " [...document.querySelectorAll('#tools > button, #tools summary')].map(box)]")
+        self.assertEqual(row[0], [0, 687, 1024, 735])
+        for left, top, right, bottom in row[1]:
+            self.assertTrue(0 <= left < right <= 1024 and 687 <= top < bottom <= 735, row[1])
         differing = screens.differences(shown, desktop, TOLERANCE)
         boxes = screens.regions(d)
         where = dict(screens.by_region(differing, boxes))
@@ -61,7 +72,7 @@ class Looks(page.PageTest):
 
 class PixelRatio(unittest.TestCase):
     def test_the_canvases_are_drawn_at_the_devices_pixel_ratio(self):
-        d = page.start(width=1100, height=800, scale=2)
+        d = page.start(scale=2)
         try:
             self.assertEqual(d.execute_script("return hireiPage.probe.gamenImageSize()"), [1450, 1146])
             page.drag(d, [(210, 260), (250, 260), (290, 260)])

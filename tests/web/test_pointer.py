@@ -111,13 +111,17 @@ class Pointer(page.PageTest):
         d = self.driver
         vee = [(200, 200), (230, 260), (260, 320), (290, 260), (320, 200)]
         screen = page.on_screen(d, vee)
+        # The move is of the pointer pressed, whose id each engine numbers its own way.
+        d.execute_script("addEventListener('pointerdown', (e) => { window.pressedPointer = e.pointerId; },"
+                         " { capture: true, once: true })")
         page.mouse(d, [("move", *screen[0]), ("down", 0)])
         d.execute_script("""
+            const id = window.pressedPointer;
             const canvas = document.querySelectorAll('[data-name=gamen] .client canvas')[1];
             const move = ([x, y]) => new PointerEvent('pointermove', { clientX: x, clientY: y,
-                buttons: 1, button: -1, pointerId: 1, pointerType: 'mouse', isPrimary: true, bubbles: true });
+                buttons: 1, button: -1, pointerId: id, pointerType: 'mouse', isPrimary: true, bubbles: true });
             canvas.dispatchEvent(new PointerEvent('pointermove', { clientX: arguments[0].at(-1)[0],
-                clientY: arguments[0].at(-1)[1], buttons: 1, button: -1, pointerId: 1, pointerType: 'mouse',
+                clientY: arguments[0].at(-1)[1], buttons: 1, button: -1, pointerId: id, pointerType: 'mouse',
                 isPrimary: true, bubbles: true, coalescedEvents: arguments[0].slice(1).map(move) }));""",
                          [list(p) for p in screen])
         page.mouse(d, [("move", *screen[-1]), ("up", 0)])
@@ -129,7 +133,7 @@ class Pointer(page.PageTest):
     def test_a_stroke_released_outside_gamen_ends_there(self):
         d = self.driver
         inside = page.on_screen(d, [(600, 300), (700, 300)])
-        outside = page.on_screen(d, [(760, 300), (760, 400)])
+        outside = page.on_screen(d, [(735, 300), (735, 400)])
         back = page.on_screen(d, [(600, 400), (700, 400)])
         page.mouse(d, [("move", *inside[0]), ("down", 0), ("move", *inside[1]), ("move", *outside[0]),
                        ("move", *outside[1]), ("up", 0), ("move", *back[0]), ("move", *back[1])])

@@ -2,36 +2,45 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The runs in the page: their end states, the stops of the manual runs, a run started inside
 another, the reset in a pause and in a delay, and End during a run."""
+import re
 import time
 import unittest
 
 import pagedriver as page
 import screens
 
-# (button, final Text1, P's and Q's final tops, manual): the same final states as the desktop's
-# tests/tst_runs.cpp everyRunEndsInItsOwnFinalState.
-FINAL_STATES = [
-    ("automatic P", "Command1", " 40.0", 200.0, 600.0, False),
-    ("automatic P and Q", "Command2", " 53.3", 200.0, 200.25, False),
-    ("manual P", "Command4", " 40.0", 200.0, 600.0, True),
-    ("manual P and Q", "Command5", " 53.3", 200.0, 200.25, True),
-]
+ENDING = re.compile(r'\{"(\w+)", "(\w+)", ([\d.]+)f, "([^"]*)", -?\d+, \d, (true|false), \d+\}')
+
+
+def run_endings():
+    """How each run ends: the one table the lesson's and the desktop's suites check too, as
+    (name, button, final Text1, Q's final top, manual)."""
+    source = (page.ROOT / "tests" / "fake" / "runendings.h").read_text(encoding="utf-8")
+    endings = [(name, button, text1, float(q_top), manual == "true")
+               for name, button, q_top, text1, manual in ENDING.findall(source)]
+    if len(endings) != 4:
+        raise AssertionError(f"tests/fake/runendings.h: read {len(endings)} of the four runs")
+    return endings
 
 
 # What a reset must clear: gamen, and the walkers' lane with their markers under it.
 CLEARED = [(280, 96, 729, 577), (136, 128, 121, 512)]
+# WebKit draws a box's border again after it was hidden and shown with a corner pixel or two of
+# its dark line missing (the text boxes over gamen, single pixels): as many as that may differ.
+CORNER_PIXELS = 8 if page.ENGINE == "webkit" else 0
 
 
 class Runs(page.PageTest):
     def test_every_run_ends_in_its_own_final_state(self):
         d = self.driver
-        for name, button, final, p_top, q_top, manual in FINAL_STATES:
+        for name, button, final, q_top, manual in run_endings():
             with self.subTest(name):
                 page.open_page(d)
                 page.set_speed(d, "0")
                 page.click(d, button)
                 stops = page.press_next_until(d, final)
-                self.assertEqual(page.item(d, "Shape1", 0)["top"], p_top)
+                # P always ends at its arrival.
+                self.assertEqual(page.item(d, "Shape1", 0)["top"], 200.0)
                 self.assertEqual(page.item(d, "Shape1", 1)["top"], q_top)
                 self.assertEqual(len(stops) > 0, manual)
                 self.assertFalse(page.enabled(d, "Command6"))
@@ -109,7 +118,7 @@ class Runs(page.PageTest):
         page.idle(d)
         changed = [(x, y) for x, y in screens.differences(page.form_shot(d), opened, 48)
                    if any(left <= x < left + w and top <= y < top + h for left, top, w, h in CLEARED)]
-        self.assertEqual(changed[:20], [], f"{len(changed)} pixels differ from the opened page")
+        self.assertLessEqual(len(changed), CORNER_PIXELS, f"{len(changed)} pixels differ from the opened page: {changed[:20]}")
 
     def test_a_reset_in_a_delay_ends_the_run_at_once(self):
         d = self.driver
@@ -136,14 +145,19 @@ class Runs(page.PageTest):
                 time.sleep(0.5)
                 self.assertEqual(d.execute_script("return hireiPage.probe.takeRecord().spans"), [])
                 page.press_next_until(d, " 40.0")
-        # A step's delay of 300 ms is one sleep, woken by its deadline once.
+        # A step's delay of 300 ms is one sleep, woken by its deadline once: as many wakes as
+        # steps shown meanwhile, give or take the one a read of Text1 may fall either side of
+        # (the polls' own pace, slow on a busy machine, counts for nothing).
+        minutes = "return parseFloat(document.querySelector('[data-name=Text1]').value)"
         page.set_speed(d, "300")
         page.click(d, "Command2")
-        page.wait_until(d, "return parseFloat(document.querySelector('[data-name=Text1]').value) >= 0.1")
+        page.wait_until(d, minutes + " >= 0.1")
         d.execute_script("hireiPage.probe.startRecording()")
-        page.wait_until(d, "return parseFloat(document.querySelector('[data-name=Text1]').value) >= 0.3")
+        first = d.execute_script(minutes)
+        page.wait_until(d, minutes + " >= arguments[0] + 0.15", 20, first)
         wakes = len(d.execute_script("return hireiPage.probe.takeRecord().spans"))
-        self.assertIn(wakes, (1, 2))
+        steps = round((d.execute_script(minutes) - first) / 0.1)
+        self.assertTrue(steps - 1 <= wakes <= steps + 1, f"{wakes} wakes in {steps} steps")
 
     def test_end_during_a_run_stops_everything(self):
         d = self.driver

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test in a private X server of its own: the shipped program's black-box scenarios, and
 # what the offscreen platform cannot show, such as a popup list, which it cannot raise.
 #

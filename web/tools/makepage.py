@@ -4,9 +4,9 @@
 landscape as a PNG, a subset of the font with only the characters the page can show or a teacher
 may type, and the licence texts.
 
-Usage: makepage.py ROOT PROGRAM_JS FONT_FILE FONT_LICENCE OUT_HTML [OUT_RUNTIME_JS]
+Usage: makepage.py ROOT PROGRAM_JS FONT_FILE FONT_LICENCE OUT_HTML
 
-OUT_RUNTIME_JS, when given, receives the joined runtime alone, for the type check.
+web/tools/checkruntime.py joins the runtime with runtime_script() for the type check.
 """
 import base64
 import html
@@ -18,13 +18,11 @@ import struct
 import sys
 import zlib
 
-from fontTools import subset
-from fontTools.ttLib import TTFont
-
 FAMILY = "HireiGothic"
 # The page's runtime, one file a job (web/page/runtime/), joined in this order into one scope.
 RUNTIME_PARTS = ["state", "measures", "wait", "layers", "picture", "controls", "combobox", "picturebox",
-                 "build", "keys", "fullscreen", "end", "startup", "probe", "api"]
+                 "build", "keys", "touchareas", "fullscreen", "tools", "leaving", "end", "startup", "news", "probe",
+                 "api"]
 RUNTIME_HEAD = """// The browser's window runtime: the form's controls as HTML elements and canvas items, the queue
 // of input events, and the one wait in which the program's call stack sleeps. The program calls
 // in through web/bridge.cpp; input handlers here only queue events and wake the wait.
@@ -33,7 +31,7 @@ RUNTIME_HEAD = """// The browser's window runtime: the form's controls as HTML e
 const hireiPage = (() => {
 """
 # Where the texts the page shows come from; every character in them goes into the font.
-TEXT_SOURCES = ["lesson", "sim", "web/page"]
+TEXT_SOURCES = ["lesson", "sim", "run", "web/page"]
 # What a teacher may type besides: ASCII and the full-width number characters.
 TYPED = "".join(chr(c) for c in range(0x20, 0x7F)) + "０１２３４５６７８９．－＋　"
 
@@ -49,6 +47,9 @@ def shown_characters(root):
 
 def font_subset(font_file, text):
     """The face's glyphs for text, renamed as its licence asks of a changed font, as WOFF2."""
+    # Imported here, so that the type check can join the runtime without the font tools.
+    from fontTools import subset
+    from fontTools.ttLib import TTFont
     options = subset.Options()
     options.flavor = "woff2"
     options.layout_features = ["*"]
@@ -69,6 +70,7 @@ def font_subset(font_file, text):
 def font_metrics(font_file):
     """The face's ascent and descent per em as the desktop's font engine reads them: the OS/2
     table's typographic values where the face asks for them, else its Windows values."""
+    from fontTools.ttLib import TTFont
     font = TTFont(font_file)
     em = font["head"].unitsPerEm
     os2 = font["OS/2"]
@@ -120,8 +122,6 @@ def main():
         "PROGRAM": program_js,
     }
     template = (page / "page.html").read_text(encoding="utf-8")
-    if len(sys.argv) > 6:
-        pathlib.Path(sys.argv[6]).write_text(runtime_js, encoding="utf-8")
     out.write_text(re.sub(r"@([A-Z_]+)@", lambda m: values[m.group(1)], template), encoding="utf-8")
 
 

@@ -9,10 +9,13 @@ return {
     text: (id) => controls[id].text(),
     completedText: (id) => controls[id].completedText(),
     pressLook: (id) => controls[id].pressLook(),
-    focus: (id) => (controls[id].focusable || controls[id].element).focus(),
+    // Never scrolled into view: the form is fitted into the window already.
+    focus: (id) => (controls[id].focusable || controls[id].element).focus({ preventScroll: true }),
     picture: (id) => controls[id].picture,
     textWidth: (text, points) => metrics(fontOf(points, false), text).width,
     textInkRight: (text, points) => metrics(fontOf(points, false), text).actualBoundingBoxRight,
+    textReach,
     enterFullScreen, leaveFullScreen, isFullScreen,
     setDescription: (text) => stage.setAttribute("aria-description", text),
+    announce,
 };

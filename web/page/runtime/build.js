@@ -11,45 +11,60 @@ function build(formDesign) {
     stage.setAttribute("aria-label", design.caption);
     const formLayer = new Layer(stage, design.size[0], design.size[1], bgr(design.back));
     layers.push(formLayer);
-    const containers = { [design.name]: { element: stage, layer: formLayer } };
-    let focusOrder = 1;
+    // Where a container's controls go: a frame holds its own, gamen gives each a place of its own
+    // in the document (picturebox.js).
+    const containers = { [design.name]: { place: () => stage, layer: formLayer } };
     controls = design.controls.map((row, id) => {
         const holder = containers[row.container];
+        const parent = holder.place();
+        /** @type {Control} */
         let control;
         switch (row.kind) {
-        case Kind.Frame: control = makeFrame(row, holder.element); break;
-        case Kind.CommandButton: control = makeButton(row, holder.element, id); break;
-        case Kind.CheckBox: control = makeCheckBox(row, holder.element, id); break;
-        case Kind.OptionButton: control = makeOptionButton(row, holder.element, id); break;
-        case Kind.TextBox: control = makeTextBox(row, holder.element); break;
-        case Kind.ComboBox: control = makeComboBox(row, holder.element); break;
-        case Kind.PictureBox: control = makePictureBox(row, holder.element, id); break;
+        case Kind.Frame: control = makeFrame(row, parent); break;
+        case Kind.CommandButton: control = makeButton(row, parent, id); break;
+        case Kind.CheckBox: control = makeCheckBox(row, parent, id); break;
+        case Kind.OptionButton: control = makeOptionButton(row, parent, id); break;
+        case Kind.TextBox: control = makeTextBox(row, parent); break;
+        case Kind.ComboBox: control = makeComboBox(row, parent); break;
+        case Kind.PictureBox: control = makePictureBox(row, parent, id); break;
         case Kind.Label: control = new LabelItem(holder.layer, row); break;
         case Kind.Rectangle:
         case Kind.Circle: control = new ShapeItem(holder.layer, row); break;
         case Kind.Line: control = new LineItem(holder.layer, row); break;
         case Kind.Picture: control = new PictureItem(holder.layer, row); break;
         }
-        if (control.element) {
-            // The design's focus order, whatever element holds which.
-            (control.focusable || control.element).tabIndex = focusOrder++;
-            if (holder.picture && control.drawInto) {
-                holder.picture.children.push(control);
-            }
+        // The windowed rows come in the design's focus order, and so do their elements in the
+        // document: the tab order is the document's.
+        if (control.focusable) {
+            control.focusable.tabIndex = 0;
         }
-        if (control.container) {
-            containers[row.name] = { element: control.container,
+        if (holder.picture && control.drawInto) {
+            holder.picture.children.push(control);
+        }
+        if (control.place) {
+            containers[row.name] = { place: control.place,
                 layer: control.picture ? control.picture.layer : holder.layer,
                 picture: control.picture };
+        }
+        if (row.kind === Kind.Label && row.spokenName) {
+            addHeading(row, control);
         }
         return control;
     });
     document.addEventListener("keydown", onKey, true);
-    document.addEventListener("fullscreenchange", fitScreen);
-    window.addEventListener("resize", () => isFullScreen() && fitScreen());
-    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", rescale);
-    document.getElementById("fullScreenButton").addEventListener("click",
-        () => post(Event.Key, Keys.F11, 0, 0, 0, 0, 0, 0));
+    buildTools();
+    watchScreen();
+    watchLeaving();
+}
+
+// The label that names the lesson is the page's heading for screen readers, where it is drawn.
+function addHeading(row, label) {
+    const heading = document.createElement("h1");
+    heading.className = "spoken";
+    heading.textContent = row.spokenName;
+    heading.style.left = label.box.x + "px";
+    heading.style.top = label.box.y + "px";
+    stage.prepend(heading);
 }
 
 function paint() {

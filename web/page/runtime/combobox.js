@@ -2,17 +2,14 @@
 // The editable speed box with its list.
 
 // Full-width digits, point, minus and space typed through an input method become the
-// half-width ones the speed is read from.
-function halfWidth(text) {
-    return text.replace(/[\uFF10-\uFF19\uFF0E\uFF0D\u3000]/g, (c) => {
-        const code = c.charCodeAt(0);
-        if (code >= 0xFF10 && code <= 0xFF19) return String.fromCharCode(0x30 + code - 0xFF10);
-        return { "\uFF0E": ".", "\uFF0D": "-", "\u3000": " " }[c];
-    });
-}
+// half-width ones the speed is read from, by the program's rule (web/programcalls.cpp). A direct
+// call: ccall takes any call made while the program waits for one that waits itself.
+const halfWidth = (text) =>
+    Module.UTF8ToString(Module._program_halfWidthNumbers(Module.allocateUTF8(text)));
 
 // The editable speed box with its list. A typed text counts once it is complete: Enter, the
 // focus leaving the box, a choice from the list, or half a second without a key.
+/** @param {Row} row @param {HTMLElement} parent @returns {Control} */
 function makeComboBox(row, parent) {
     const box = document.createElement("div");
     box.className = "combo";
@@ -23,6 +20,8 @@ function makeComboBox(row, parent) {
     input.style.font = fontOf(row.points, row.bold);
     input.spellcheck = false;
     input.autocomplete = "off";
+    // The number keys, with the point, on a tablet's keyboard.
+    input.inputMode = "decimal";
     input.setAttribute("role", "combobox");
     input.setAttribute("aria-expanded", "false");
     speak(input, row);
@@ -36,7 +35,10 @@ function makeComboBox(row, parent) {
     list.setAttribute("role", "listbox");
     list.hidden = true;
     const items = row.items.split(" ").filter((t) => t.length > 0);
-    for (const item of items) {
+    // Opened by a finger or a stylus, the list is finger-sized, and a choice puts the keyboard
+    // away, since no more typing is wanted.
+    let byTouch = false;
+    const options = items.map((item) => {
         const option = document.createElement("div");
         option.className = "item";
         option.setAttribute("role", "option");
@@ -46,9 +48,13 @@ function makeComboBox(row, parent) {
             input.value = item;
             closeList();
             complete();
+            if (byTouch) {
+                input.blur();
+            }
         });
         list.appendChild(option);
-    }
+        return option;
+    });
     box.append(input, arrow, list);
     list.style.font = input.style.font;
 
@@ -70,7 +76,14 @@ function makeComboBox(row, parent) {
             input.setSelectionRange(at, at);
         }
     };
+    // The list marks the entry of the value shown, as the desktop's does.
     const openList = () => {
+        options.forEach((option, i) => {
+            const current = items[i] === input.value;
+            option.classList.toggle("current", current);
+            option.setAttribute("aria-selected", current ? "true" : "false");
+        });
+        list.classList.toggle("byTouch", byTouch);
         list.hidden = false;
         input.setAttribute("aria-expanded", "true");
     };
@@ -84,18 +97,33 @@ function makeComboBox(row, parent) {
         input.value = items[next];
         complete();
     };
+    // Text still being composed by an input method is not typed yet: the pause counts from its
+    // commit. Some browsers send the last input of a composition after its end, some before.
+    let composing = false;
+    const typed = () => {
+        clearTimeout(timer);
+        timer = composing ? 0 : setTimeout(complete, kTypingPauseMs);
+    };
+    input.addEventListener("compositionstart", () => {
+        composing = true;
+        typed();
+    });
+    input.addEventListener("compositionend", () => {
+        composing = false;
+        rewrite();
+        typed();
+    });
     input.addEventListener("input", (e) => {
-        if (!e.isComposing) {
+        if (!composing && !/** @type {InputEvent} */ (e).isComposing) {
             rewrite();
         }
-        clearTimeout(timer);
-        timer = setTimeout(complete, kTypingPauseMs);
+        typed();
     });
-    input.addEventListener("compositionend", rewrite);
     input.addEventListener("keydown", (e) => {
-        if (e.isComposing) {
+        if (composing || e.isComposing) {
             return;
         }
+        byTouch = false;
         if (e.key === "Enter") {
             closeList();
             complete();
@@ -121,11 +149,29 @@ function makeComboBox(row, parent) {
             e.preventDefault();
         }
     }, { passive: false });
-    arrow.addEventListener("mousedown", (e) => {
+    // A tap on ▼ leaves the focus where it is, so that it raises no on-screen keyboard.
+    arrow.addEventListener("pointerdown", (e) => {
         e.preventDefault();
-        input.focus();
+        byTouch = e.pointerType !== "mouse";
+        if (!byTouch) {
+            input.focus();
+        }
         list.hidden ? openList() : closeList();
     });
+    arrow.addEventListener("mousedown", (e) => e.preventDefault());
+    // The edge of the box's touch area beyond the field.
+    box.addEventListener("pointerdown", (e) => {
+        if (e.target === box) {
+            e.preventDefault();
+            input.focus();
+        }
+    });
+    // A list opened without the focus closes at a press anywhere else.
+    document.addEventListener("pointerdown", (e) => {
+        if (!list.hidden && !box.contains(/** @type {Node} */ (e.target))) {
+            closeList();
+        }
+    }, true);
     return {
         element: box, focusable: input,
         listOpen: () => !list.hidden,

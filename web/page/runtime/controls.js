@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windowed controls as HTML elements: frames, buttons, check boxes, option buttons, text boxes.
 
+/** @param {HTMLElement} element @param {Row} row @param {HTMLElement} parent */
 function place(element, row, parent) {
     const [left, top, width, height] = row.box;
     element.style.left = left + "px";
@@ -9,11 +10,12 @@ function place(element, row, parent) {
     element.style.height = height + "px";
     element.dataset.name = row.name;
     if (row.index >= 0) {
-        element.dataset.index = row.index;
+        element.dataset.index = String(row.index);
     }
     parent.appendChild(element);
 }
 
+/** @param {HTMLElement} element @param {Row} row */
 function speak(element, row) {
     if (row.spokenName) {
         element.setAttribute("aria-label", row.spokenName);
@@ -37,6 +39,7 @@ function drawFieldText(ctx, element, left, top, width, height, align) {
     ctx.textAlign = "left";
 }
 
+/** @param {Row} row @param {HTMLElement} parent @returns {Control} */
 function makeFrame(row, parent) {
     const frame = document.createElement("div");
     frame.className = "frame";
@@ -48,7 +51,7 @@ function makeFrame(row, parent) {
     const line = lineMetrics(12);
     const middle = Math.floor(line.height / 2);
     const [, , width, height] = row.box;
-    for (const [name, offset] of [["dark", 0], ["light", 1]]) {
+    for (const [name, offset] of /** @type {[string, number][]} */ ([["dark", 0], ["light", 1]])) {
         const ring = document.createElement("div");
         ring.className = "frameRing " + name;
         ring.style.left = offset + "px";
@@ -65,9 +68,10 @@ function makeFrame(row, parent) {
     caption.style.height = line.height + "px";
     caption.style.lineHeight = line.height + "px";
     frame.appendChild(caption);
-    return { element: frame, container: frame };
+    return { element: frame, place: () => frame };
 }
 
+/** @param {Row} row @param {HTMLElement} parent @param {number} id @returns {Control} */
 function makeButton(row, parent, id) {
     const button = document.createElement("button");
     button.type = "button";
@@ -82,7 +86,7 @@ function makeButton(row, parent, id) {
     // speed box was left does not start a run again.
     button.addEventListener("keydown", (e) => e.key === "Enter" && e.preventDefault());
     return {
-        element: button,
+        element: button, focusable: button,
         set(property, value) {
             if (property === Property.Enabled) button.disabled = value === 0;
         },
@@ -93,6 +97,7 @@ function makeButton(row, parent, id) {
     };
 }
 
+/** @param {Row} row @param {HTMLElement} parent @param {number} id @returns {Control} */
 function makeCheckBox(row, parent, id) {
     const box = document.createElement("label");
     box.className = "check";
@@ -109,6 +114,7 @@ function makeCheckBox(row, parent, id) {
     };
 }
 
+/** @param {Row} row @param {HTMLElement} parent @param {number} id @returns {Control} */
 function makeOptionButton(row, parent, id) {
     const box = document.createElement("label");
     box.className = "option";
@@ -155,6 +161,7 @@ function makeOptionButton(row, parent, id) {
     };
 }
 
+/** @param {Row} row @param {HTMLElement} parent @returns {Control} */
 function makeTextBox(row, parent) {
     const input = document.createElement("input");
     input.type = "text";
@@ -167,15 +174,24 @@ function makeTextBox(row, parent) {
     place(input, row, parent);
     speak(input, row);
     // A right-aligned text too long for its box shows its end, as the desktop's does. Measured
-    // on a canvas, so that a step does not wait for the page's layout.
-    const showEnd = () => {
-        if (row.align === 1 && document.activeElement !== input &&
-            metrics(input.style.font, input.value).width > row.box[2] - 8) {
+    // on a canvas, and scrolled just before the next frame, whose layout is due then anyway:
+    // scrolled inside the step, the field would make the page lay out at once, at every step.
+    let scrollPending = false;
+    const scrollToEnd = () => {
+        scrollPending = false;
+        if (document.activeElement !== input) {
             input.scrollLeft = 1e6;
         }
     };
+    const showEnd = () => {
+        if (row.align === 1 && !scrollPending && document.activeElement !== input &&
+            metrics(input.style.font, input.value).width > row.box[2] - 8) {
+            scrollPending = true;
+            requestAnimationFrame(scrollToEnd);
+        }
+    };
     return {
-        element: input,
+        element: input, focusable: input,
         text: () => input.value,
         setText(text) {
             if (input.value !== text) {

@@ -13,10 +13,15 @@ function end() {
     queue.length = 0;
     leaveFullScreen();
     paint();
-    for (const element of stage.querySelectorAll("button, input")) {
+    const inputs = /** @type {NodeListOf<HTMLButtonElement | HTMLInputElement>} */ (
+        stage.querySelectorAll("button, input"));
+    for (const element of inputs) {
         element.disabled = true;
     }
-    document.getElementById("fullScreenButton").disabled = true;
+    const tools = /** @type {NodeListOf<HTMLButtonElement>} */ (document.querySelectorAll("#tools button"));
+    for (const button of tools) {
+        button.disabled = true;
+    }
     document.getElementById("ended").hidden = false;
     wake();
 }

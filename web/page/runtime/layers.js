@@ -22,6 +22,7 @@ class Layer {
         this.canvas.height = Math.ceil(this.height * this.ratio);
         this.dirty = [{ x: 0, y: 0, w: this.width, h: this.height }];
     }
+    /** @param {Rect} r */
     invalidate(r) {
         this.dirty.push(r);
     }
@@ -29,7 +30,7 @@ class Layer {
         if (this.dirty.length === 0) {
             return;
         }
-        const areas = this.dirty.length > 8 ? [unite(this.dirty)] : this.dirty;
+        const areas = separate(this.dirty);
         this.dirty = [];
         const ctx = this.ctx;
         const r = this.ratio;
@@ -59,6 +60,28 @@ class Layer {
     }
 }
 
+// Each dirty area is repainted on its own, however many there are. Two are united only where
+// that repaints no more than the two apart (an item's old and new bounds); a long line crossing
+// another stays apart from it, since everything else in their common rectangle is unchanged.
+const areaOf = (r) => r.w * r.h;
+function separate(rects) {
+    const areas = [];
+    for (let r of rects) {
+        for (let i = 0; i < areas.length;) {
+            const both = unite([areas[i], r]);
+            if (areaOf(both) <= areaOf(areas[i]) + areaOf(r)) {
+                r = both;
+                areas.splice(i, 1);
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        areas.push(r);
+    }
+    return areas;
+}
+
 const intersects = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 function unite(rects) {
     let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
@@ -69,7 +92,14 @@ function unite(rects) {
     return { x: x0, y: y0, w: x1 - x0, h: y1 - y0 };
 }
 
+/**
+ * What each kind of item adds: where it draws, how, and the numbers it takes besides being shown.
+ * @typedef {Item & { bounds(): Rect, draw(ctx: CanvasRenderingContext2D): void,
+ *     setNumber(property: number, value: number): void }} DrawnItem
+ */
+
 class Item {
+    /** @param {Layer} layer @param {Row} row */
     constructor(layer, row) {
         this.layer = layer;
         this.row = row;
@@ -77,10 +107,16 @@ class Item {
         layer.items.push(this);
     }
     change(apply) {
-        this.layer.invalidate(this.bounds());
+        this.areas().forEach((r) => this.layer.invalidate(r));
         apply();
-        this.layer.invalidate(this.bounds());
+        this.areas().forEach((r) => this.layer.invalidate(r));
     }
+    // What the item covers, as the rectangles to repaint when it changes.
+    /** @this {DrawnItem} */
+    areas() {
+        return [this.bounds()];
+    }
+    /** @this {DrawnItem} */
     set(property, value) {
         this.change(() => {
             if (property === Property.Visible) {
@@ -95,6 +131,7 @@ class Item {
 // The ideographic spaces of the captions are set two thirds of an em wide, as the classic face
 // sets them.
 class LabelItem extends Item {
+    /** @param {Layer} layer @param {Row} row */
     constructor(layer, row) {
         super(layer, row);
         this.font = fontOf(row.points, row.bold);
@@ -130,9 +167,14 @@ class LabelItem extends Item {
 }
 
 class ShapeItem extends Item {
+    /** @param {Layer} layer @param {Row} row */
     constructor(layer, row) {
         super(layer, row);
-        [this.left, this.top, this.width, this.height] = row.box;
+        const [left, top, width, height] = row.box;
+        this.left = left;
+        this.top = top;
+        this.width = width;
+        this.height = height;
     }
     setNumber(property, value) {
         if (property === Property.Left) this.left = value;
@@ -187,6 +229,7 @@ class ShapeItem extends Item {
 }
 
 class LineItem extends Item {
+    /** @param {Layer} layer @param {Row} row */
     constructor(layer, row) {
         super(layer, row);
         [this.x1, this.y1, this.x2, this.y2] = row.segment;
@@ -202,6 +245,25 @@ class LineItem extends Item {
         const x = Math.min(this.x1, this.x2), y = Math.min(this.y1, this.y2);
         return { x: x - half, y: y - half, w: Math.abs(this.x2 - this.x1) + 2 * half,
             h: Math.abs(this.y2 - this.y1) + 2 * half };
+    }
+    // A slanted line's bounds are mostly empty: it is repainted in pieces of about 16 pixels
+    // along its longer side instead.
+    areas() {
+        const dx = this.x2 - this.x1, dy = this.y2 - this.y1;
+        const pieces = Math.max(1, Math.ceil(Math.min(Math.abs(dx), Math.abs(dy)) / 16));
+        if (pieces === 1) {
+            return [this.bounds()];
+        }
+        // The bounds' margin, and the half pixel a line of odd width is drawn off its ends.
+        const half = this.row.borderWidth / 2 + 2;
+        const areas = [];
+        for (let i = 0; i < pieces; ++i) {
+            const xa = this.x1 + dx * i / pieces, xb = this.x1 + dx * (i + 1) / pieces;
+            const ya = this.y1 + dy * i / pieces, yb = this.y1 + dy * (i + 1) / pieces;
+            areas.push({ x: Math.min(xa, xb) - half, y: Math.min(ya, yb) - half,
+                w: Math.abs(xb - xa) + 2 * half, h: Math.abs(yb - ya) + 2 * half });
+        }
+        return areas;
     }
     draw(ctx) {
         strokeSegment(ctx, this.x1, this.y1, this.x2, this.y2, bgr(this.row.fore) || "#000",

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// gamen's retained image, with the list of its drawings.
+// gamen's retained image: the program tells what to draw, and what to draw again where.
 
 class Picture {
-    constructor(parent, width, height) {
+    constructor(parent, width, height, id) {
         this.canvas = document.createElement("canvas");
         this.canvas.className = "layer";
         this.canvas.style.width = width + "px";
@@ -11,141 +11,93 @@ class Picture {
         this.ctx = this.canvas.getContext("2d");
         this.width = width;
         this.height = height;
-        this.drawings = [];
-        this.done = [];
-        this.undone = [];
-        this.openStroke = 0;
-        this.lastStroke = 0;
-        this.resize();
+        this.id = id;
+        // Kept by the program, which holds the strokes.
+        this.strokesShown = 0;
+        // Given by gamen once it is made (picturebox.js): the layer of its items, those of them
+        // that are drawn into a copy of it, and its client area.
+        /** @type {Layer} */
+        this.layer = null;
+        /** @type {Control[]} */
+        this.children = [];
+        /** @type {HTMLElement} */
+        this.client = null;
+        this.size();
+        this.cls();
     }
-    resize() {
+    size() {
         this.ratio = ratio();
         this.canvas.width = Math.ceil(this.width * this.ratio);
         this.canvas.height = Math.ceil(this.height * this.ratio);
-        this.replay({ x: 0, y: 0, w: this.width, h: this.height });
+    }
+    // At a new resolution the program draws the picture again; until then it is shown stretched.
+    resize() {
+        const old = document.createElement("canvas");
+        old.width = this.canvas.width;
+        old.height = this.canvas.height;
+        old.getContext("2d").drawImage(this.canvas, 0, 0);
+        this.size();
+        this.ctx.drawImage(old, 0, 0, this.canvas.width, this.canvas.height);
+        post(Event.Redraw, this.id);
     }
     cls() {
-        this.drawings = [];
-        this.done = [];
-        this.undone = [];
-        this.openStroke = 0;
-        this.replay({ x: 0, y: 0, w: this.width, h: this.height });
+        this.ctx.setTransform(1, 0, 0, 1, 0, 0);
+        this.ctx.fillStyle = "#fff";
+        this.ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
     }
-    add(drawing, stroke) {
-        if (stroke) {
-            if (this.openStroke === 0) {
-                this.drawings = this.drawings.filter((d) => !this.undone.includes(d.stroke));
-                this.undone = [];
-                this.openStroke = ++this.lastStroke;
-                this.done.push(this.openStroke);
-            }
-            drawing.stroke = this.openStroke;
-        } else {
-            drawing.stroke = 0;
-        }
-        this.drawings.push(drawing);
-        this.drawOn(this.ctx, drawing, true);
-    }
-    drawOn(ctx, d, scaled) {
-        if (scaled) {
-            ctx.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
-        }
-        if (d.kind === "line") {
-            strokeSegment(ctx, d.x1, d.y1, d.x2, d.y2, d.colour, d.width, false);
-        } else if (d.kind === "circle") {
-            ctx.beginPath();
-            if (d.width > 2 * d.radius) {
-                // An outline wider than the circle covers its inside: a solid disc.
-                ctx.arc(d.x + 0.5, d.y + 0.5, d.radius + d.width / 2, 0, 2 * Math.PI);
-                ctx.fillStyle = "#000";
-                ctx.fill();
-            } else {
-                ctx.arc(d.x + 0.5, d.y + 0.5, d.radius, 0, 2 * Math.PI);
-                if (d.solid) {
-                    ctx.fillStyle = "#000";
-                    ctx.fill();
-                }
-                ctx.strokeStyle = "#000";
-                ctx.lineWidth = d.width;
-                ctx.stroke();
-            }
-        } else {
-            ctx.font = fontOf(d.points, false);
-            ctx.fillStyle = "#000";
-            ctx.textBaseline = "alphabetic";
-            ctx.fillText(d.text, d.x, d.y + lineMetrics(d.points).ascent);
-        }
-    }
-    reach(d) {
-        const half = (d.width || 0) / 2 + 2;
-        if (d.kind === "line") {
-            return { x: Math.min(d.x1, d.x2) - half, y: Math.min(d.y1, d.y2) - half,
-                w: Math.abs(d.x2 - d.x1) + 2 * half, h: Math.abs(d.y2 - d.y1) + 2 * half };
-        }
-        if (d.kind === "circle") {
-            const r = d.radius + half;
-            return { x: d.x - r, y: d.y - r, w: 2 * r, h: 2 * r };
-        }
-        const font = fontOf(d.points, false);
-        const m = metrics(font, d.text);
-        return { x: d.x - 2, y: d.y - 2, w: Math.max(m.width, m.actualBoundingBoxRight) + 4,
-            h: lineMetrics(d.points).height + 4 };
-    }
-    // Draws again, inside area only, every drawing that is not undone.
-    replay(area) {
+    // Until endRedraw(), drawings land inside the area only (x, y, w, h four by four), which is
+    // filled white first. The area is widened to whole canvas pixels: a clip edge inside a pixel
+    // would blend the drawing again with what was there, and leave the grid a shade lighter
+    // along it at a scale that is not whole.
+    beginRedraw(rects) {
         const ctx = this.ctx;
+        const r = this.ratio;
         ctx.save();
-        ctx.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
         ctx.beginPath();
-        ctx.rect(area.x, area.y, area.w, area.h);
+        for (let i = 0; i + 3 < rects.length; i += 4) {
+            const left = Math.floor(rects[i] * r), top = Math.floor(rects[i + 1] * r);
+            ctx.rect(left, top, Math.ceil((rects[i] + rects[i + 2]) * r) - left,
+                Math.ceil((rects[i + 1] + rects[i + 3]) * r) - top);
+        }
         ctx.clip();
         ctx.fillStyle = "#fff";
-        ctx.fillRect(area.x, area.y, area.w, area.h);
-        for (const d of this.drawings) {
-            if (!this.undone.includes(d.stroke) && intersects(this.reach(d), area)) {
-                this.drawOn(ctx, d, false);
-            }
-        }
-        ctx.restore();
+        ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
     }
-    line(x1, y1, x2, y2, rgb, width, stroke) {
-        this.add({ kind: "line", x1, y1, x2, y2, colour: rgbText(rgb), width }, stroke);
+    endRedraw() {
+        this.ctx.restore();
+    }
+    line(x1, y1, x2, y2, rgb, width) {
+        this.ctx.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
+        strokeSegment(this.ctx, x1, y1, x2, y2, rgbText(rgb), width, false);
     }
     circle(x, y, radius, width, solid) {
-        this.add({ kind: "circle", x, y, radius, width, solid }, false);
+        const ctx = this.ctx;
+        ctx.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
+        ctx.beginPath();
+        if (width > 2 * radius) {
+            // An outline wider than the circle covers its inside: a solid disc.
+            ctx.arc(x + 0.5, y + 0.5, radius + width / 2, 0, 2 * Math.PI);
+            ctx.fillStyle = "#000";
+            ctx.fill();
+            return;
+        }
+        ctx.arc(x + 0.5, y + 0.5, radius, 0, 2 * Math.PI);
+        if (solid) {
+            ctx.fillStyle = "#000";
+            ctx.fill();
+        }
+        ctx.strokeStyle = "#000";
+        ctx.lineWidth = width;
+        ctx.stroke();
     }
     print(text, x, y, points) {
-        this.add({ kind: "print", text, x, y, points }, false);
-        return lineMetrics(points).height;
-    }
-    beginStroke() {
-        this.openStroke = 0;
-    }
-    redrawStroke(stroke) {
-        if (!stroke) {
-            return false;
-        }
-        const reaches = this.drawings.filter((d) => d.stroke === stroke).map((d) => this.reach(d));
-        if (reaches.length > 0) {
-            this.replay(unite(reaches));
-        }
-        return true;
-    }
-    undoStroke() {
-        this.beginStroke();
-        if (this.done.length === 0) {
-            return false;
-        }
-        this.undone.push(this.done.pop());
-        return this.redrawStroke(this.undone[this.undone.length - 1]);
-    }
-    redoStroke() {
-        this.beginStroke();
-        if (this.undone.length === 0) {
-            return false;
-        }
-        this.done.push(this.undone.pop());
-        return this.redrawStroke(this.done[this.done.length - 1]);
+        const ctx = this.ctx;
+        ctx.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
+        ctx.font = fontOf(points, false);
+        ctx.fillStyle = "#000";
+        ctx.textBaseline = "alphabetic";
+        ctx.fillText(text, x, y + lineMetrics(points).ascent);
     }
     // What gamen shows, its items and the values of its text boxes and buttons included.
     shown() {
@@ -168,7 +120,7 @@ class Picture {
     copyPicture() {
         const canvas = this.shown();
         if (!navigator.clipboard || typeof ClipboardItem === "undefined") {
-            tellCopyRefused("このブラウザーではグラフをコピーできません。");
+            downloadPicture(canvas);
             return;
         }
         tellCopyRefused(null);
@@ -193,4 +145,15 @@ function tellCopyRefused(text) {
         document.getElementById("tools").prepend(notice);
     }
     notice.textContent = text;
+}
+
+// Where text printed at (x, y) may put ink, its advance included, as left, top, right and bottom,
+// and the height of its line.
+function textReach(text, points, x, y) {
+    const m = metrics(fontOf(points, false), text);
+    const line = lineMetrics(points);
+    const baseline = y + line.ascent;
+    return [Math.min(x, x - m.actualBoundingBoxLeft), Math.min(y, baseline - m.actualBoundingBoxAscent),
+        Math.max(x + m.width, x + m.actualBoundingBoxRight),
+        Math.max(y + line.height, baseline + m.actualBoundingBoxDescent), line.height];
 }

@@ -13,6 +13,11 @@ const probe = {
         const id = design.controls.findIndex((r) => r.name === name);
         return controls[id].completedText();
     },
+    // The element a screen reader names for a control: the one that takes its focus, or a frame.
+    spokenElement(name, index = -1) {
+        const c = controls[design.controls.findIndex((r) => r.name === name && r.index === index)];
+        return c.focusable || c.element;
+    },
     item(name, index = -1) {
         const id = design.controls.findIndex((r) => r.name === name && r.index === index);
         const c = controls[id];
@@ -38,6 +43,9 @@ const probe = {
     startRecording() {
         record = { spans: [], resumedAt: null, firstResumedAt: 0, idleAt: 0 };
     },
+    // Resolves once the program next sleeps until the user acts, so that a benchmark waits for
+    // a run's end without asking the page anything while it runs.
+    whenIdle: () => new Promise((resolve) => (record.onIdle = resolve)),
     // What the program ran each time it woke, in milliseconds, and the time from its first
     // waking to its last sleep without a deadline.
     takeRecord() {

@@ -35,10 +35,33 @@ function post(kind, ...fields) {
     wake();
 }
 
-// The deadline's timer only posts a message: the program then runs in a task that is no
-// timer's, so the browser never stretches its next short timer to 4 ms.
+// Wakes the program at its deadline as precisely as the browser allows without polling: the
+// scheduler's delayed task where there is one, which no browser clamps; elsewhere a timer that
+// only posts a message, so that the program runs in a task that is no timer's and the browser
+// never stretches its next short timer to 4 ms. Timers take whole milliseconds and never fire
+// early: rounded up, a wake is at most a millisecond late, which the run's schedule takes back
+// from the next wait.
+const postTask = typeof scheduler !== "undefined" && typeof scheduler.postTask === "function"
+    ? (task, delay) => scheduler.postTask(task, { delay }) : null;
+
+function wakeAt(deadline, token) {
+    // A timer's delay is a signed 32-bit count: a longer one would fire at once, and the program
+    // would wake and sleep again without end. The program sleeps again after a capped one.
+    const delay = Math.min(Math.ceil(deadline - performance.now()), 0x7FFFFFFF);
+    const hop = () => wakeChannel.port2.postMessage(token);
+    if (delay <= 0) {
+        hop();
+    } else if (postTask !== null) {
+        postTask(() => token === wakeToken && wake(), delay);
+    } else {
+        setTimeout(hop, delay);
+    }
+}
+
+// The deadline counts from the call: the painting is part of the wait, not added to it.
 function wait(timeoutMs) {
     const paintStart = performance.now();
+    const deadline = paintStart + timeoutMs;
     paint();
     if (record !== null) {
         record.paintMs = (record.paintMs || 0) + performance.now() - paintStart;
@@ -48,6 +71,9 @@ function wait(timeoutMs) {
         record.resumedAt = null;
         if (timeoutMs < 0 && queue.length === 0) {
             record.idleAt = performance.now();
+            if (record.onIdle) {
+                record.onIdle();
+            }
         }
     }
     if (firstWaitAt === 0) {
@@ -64,10 +90,8 @@ function wait(timeoutMs) {
         waiter = resolve;
         waitingForever = timeoutMs < 0;
         const token = wakeToken;
-        if (timeoutMs === 0) {
-            wakeChannel.port2.postMessage(token);
-        } else if (timeoutMs > 0) {
-            setTimeout(() => wakeChannel.port2.postMessage(token), Math.ceil(timeoutMs));
+        if (timeoutMs >= 0) {
+            wakeAt(deadline, token);
         }
     });
 }
