@@ -135,8 +135,10 @@ class Pointer(page.PageTest):
         inside = page.on_screen(d, [(600, 300), (700, 300)])
         outside = page.on_screen(d, [(735, 300), (735, 400)])
         back = page.on_screen(d, [(600, 400), (700, 400)])
-        page.mouse(d, [("move", *inside[0]), ("down", 0), ("move", *inside[1]), ("move", *outside[0]),
-                       ("move", *outside[1]), ("up", 0), ("move", *back[0]), ("move", *back[1])])
+        # A pause after each move, which GTK would otherwise merge with the next for WebKit.
+        page.mouse(d, [("move", *inside[0]), ("down", 0), ("move", *inside[1]), ("pause", 50),
+                       ("move", *outside[0]), ("pause", 50), ("move", *outside[1]), ("pause", 50), ("up", 0),
+                       ("move", *back[0]), ("pause", 50), ("move", *back[1])])
         page.idle(d)
         shown = page.gamen_shot(d)
         self.assertColour(page.pixel(shown, 650, 300), RED, "the stroke inside")
