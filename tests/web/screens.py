@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The desktop's screenshot and the page's picture of the same moment (a full two-walker run with
 every overlay ticked), and where they differ."""
-import base64
 import os
 import pathlib
 import subprocess
@@ -30,11 +29,8 @@ def page_picture(d):
     page.idle(d)
     page.set_speed(d, "20")
     page.idle(d)
-    d.execute_script("document.activeElement.blur(); hireiPage.paint()")
-    shot = d.execute_cdp_cmd("Page.captureScreenshot", {
-        "format": "png", "clip": {"x": 0, "y": 0, "width": 1024, "height": 687, "scale": 1}})
-    return pngimage.read(base64.b64decode(shot["data"]))
-
+    page.blur(d)
+    return page.crop(page.screenshot(d), 0, 0, 1024, 687)
 
 def regions(d):
     """Every control's box on the form, named, smallest first."""
@@ -74,3 +70,30 @@ def by_region(points, boxes):
         name = next((n for n, (l, t, w, h) in boxes if l <= x < l + w and t <= y < t + h), "Form1")
         counts[name] = counts.get(name, 0) + 1
     return sorted(counts.items(), key=lambda item: -item[1])
+
+
+def ink_box(picture, box, back):
+    """The bounds of what is drawn inside box, three pixels in from its edges, where a border
+    would be, on its background colour: (left, top, right, bottom)."""
+    _, _, rows = picture
+    left, top, width, height = (int(round(v)) for v in box)
+    if width > 12 and height > 12:
+        left, top, width, height = left + 3, top + 3, width - 6, height - 6
+    xs, ys = [], []
+    for y in range(max(0, top), min(len(rows), top + height)):
+        for x in range(max(0, left), min(len(rows[0]), left + width)):
+            if max(abs(p - q) for p, q in zip(rows[y][x], back)) > 96:
+                xs.append(x)
+                ys.append(y)
+    return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+
+
+def background(picture, box):
+    """The colour most of box shows."""
+    _, _, rows = picture
+    left, top, width, height = (int(round(v)) for v in box)
+    counts = {}
+    for y in range(max(0, top), min(len(rows), top + height)):
+        for x in range(max(0, left), min(len(rows[0]), left + width)):
+            counts[rows[y][x]] = counts.get(rows[y][x], 0) + 1
+    return max(counts, key=counts.get)

@@ -11,8 +11,7 @@ import pathlib
 import unittest
 
 import pagedriver as page
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
+from pagedriver import Keys
 
 AXE = pathlib.Path(__file__).resolve().parent / "node_modules" / "axe-core" / "axe.min.js"
 
@@ -62,13 +61,10 @@ def focused(d):
 
 
 def press(d, key, shift=False):
-    chain = ActionChains(d)
     if shift:
-        chain.key_down(Keys.SHIFT)
-    chain.send_keys(key)
-    if shift:
-        chain.key_up(Keys.SHIFT)
-    chain.perform()
+        page.press(d, Keys.SHIFT, key)
+    else:
+        page.press(d, key)
 
 
 def focused_box(d):
@@ -77,10 +73,21 @@ def focused_box(d):
 
 
 def picture_of(d, box):
-    """The pixels shown around a box, as the PNG the browser makes of them."""
+    """The pixels shown around a box."""
     left, top, width, height = box
-    return d.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": {
-        "x": left - 4, "y": top - 4, "width": width + 8, "height": height + 8, "scale": 1}})["data"]
+    return page.crop(page.screenshot(d), max(0, int(left) - 4), max(0, int(top) - 4),
+                     int(width) + 9, int(height) + 9)
+
+
+def changed_picture_of(d, box, shown):
+    """The pixels around a box once they differ from shown, or shown: WebKit draws a change a
+    frame or two late."""
+    for _ in range(10):
+        now = picture_of(d, box)
+        if now != shown:
+            return now
+        page.time.sleep(0.05)
+    return shown
 
 
 def outline_of(d):
@@ -122,7 +129,8 @@ class Axe(page.PageTest):
 
     def test_in_full_screen(self):
         d = self.driver
-        d.find_element(page.By.TAG_NAME, "body").send_keys(Keys.F11)
+        page.blur(d)
+        page.press(d, Keys.F11)
         page.wait_until(d, "return document.fullscreenElement === document.getElementById('screen')")
         self.check("in full screen")
 
@@ -142,7 +150,7 @@ class Keyboard(page.PageTest):
             shown = picture_of(d, box)
             self.assertNotEqual(outline_of(d)[0], "none", f"{seen[-1]} is focused without a ring")
             press(d, Keys.TAB)
-            self.assertNotEqual(picture_of(d, box), shown, f"{seen[-1]}'s focus is not drawn")
+            self.assertNotEqual(changed_picture_of(d, box, shown), shown, f"{seen[-1]}'s focus is not drawn")
             seen.append(focused(d))
         self.assertEqual(seen[:-1], stops)
         # After the form comes the page's own row, its licences first.
@@ -161,6 +169,8 @@ class AccessibilityTree(page.PageTest):
         backend = d.execute_cdp_cmd("DOM.describeNode", {"objectId": found["objectId"]})["node"]["backendNodeId"]
         return next(n for n in nodes if n.get("backendDOMNodeId") == backend)
 
+    # Only the DevTools protocol gives the accessibility tree as a screen reader gets it.
+    @page.needs("cdp")
     def test_every_control_has_its_role_its_japanese_name_and_its_state(self):
         d = self.driver
         page.click(d, "Check1")

@@ -64,13 +64,20 @@ class Fit(unittest.TestCase):
     def test_the_form_fits_the_window(self):
         for what, width, height, ratio in WINDOWS:
             with self.subTest(what):
-                d = page.start(width=width, height=height, scale=ratio)
+                # Firefox keeps its window 500 px wide at least: the screen is given, and the
+                # form fits the viewport the browser makes in it.
+                d = page.start(width=width, height=height, scale=ratio, screen=True)
                 try:
-                    self.assertFits(d.execute_script(LAYOUT), width, height, ratio)
+                    # The window's own bars (WebKit's and Firefox's) take some of it: the
+                    # viewport is what the form fits.
+                    layout = d.execute_script(LAYOUT)
+                    self.assertFits(layout, *layout["window"], ratio)
                     self.assertEqual(d.execute_script("return hireiPage.probe.errors()"), [])
                 finally:
                     page.stop(d)
 
+    # A window's size and pixel ratio changed under the page: the DevTools protocol.
+    @page.needs("cdp")
     def test_the_form_is_fitted_again_when_the_window_changes(self):
         d = page.start(width=1366, height=650)
         try:
@@ -89,6 +96,7 @@ class Fit(unittest.TestCase):
         finally:
             page.stop(d)
 
+    @page.needs("cdp")
     def test_every_zoom_draws_again_at_the_new_pixel_ratio(self):
         # The browser's zoom as a browser does it: a window narrower in CSS px, of more device
         # pixels to the CSS px.

@@ -28,7 +28,38 @@ def tick_every_box(d):
         page.click(d, f"Check{n}")
 
 
+# The walkers' markers: (name, index, fill colour, the column through their middle).
+WALKERS = [("P", 0, (255, 255, 0), 169), ("Q", 1, (0, 255, 255), 225)]
+
+
+def marker_middle(shot, colour, column):
+    """The middle row of a marker's fill in its column of the form as shown, above the names."""
+    rows = [y for y in range(100, 640) if all(abs(a - b) <= 40 for a, b in zip(page.pixel(shot, column, y), colour))]
+    return (rows[0] + rows[-1]) / 2 if rows else None
+
+
 class Overlays(page.PageTest):
+    def test_the_walkers_stand_on_the_screen_where_the_desktop_puts_them(self):
+        # Their tops from the desktop's table: P's projection line runs one pixel under P's top,
+        # Q's three quarters of one under Q's.
+        d = self.driver
+        table = expected.overlays()
+        page.set_speed(d, "0")
+        for label, moment in [(None, "atStart")] + STOPS:
+            with self.subTest(moment):
+                if label is not None:
+                    if moment == STOPS[0][1]:
+                        page.click(d, "Command5")
+                    self.stop_at(label)
+                shot = page.form_shot(d)
+                tops = {"P": table[moment]["line30"][1] - 1, "Q": table[moment]["line40"][1] - 0.75}
+                for name, index, colour, column in WALKERS:
+                    # The marker's 33-pixel circle on whole pixels: its fill's middle is 16 under its top.
+                    want = round(tops[name] + 0.001) + 16
+                    self.assertAlmostEqual(marker_middle(shot, colour, column), want, delta=1,
+                                           msg=f"{name}'s marker on the screen")
+
+
     def assertColour(self, shown, colour, what):
         self.assertTrue(all(abs(a - b) <= 40 for a, b in zip(shown, colour)),
                         f"{what}: {shown} is not {colour}")

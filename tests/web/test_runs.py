@@ -7,6 +7,7 @@ import time
 import unittest
 
 import pagedriver as page
+import screens
 
 ENDING = re.compile(r'\{"(\w+)", "(\w+)", ([\d.]+)f, "([^"]*)", -?\d+, \d, (true|false), \d+\}')
 
@@ -20,6 +21,13 @@ def run_endings():
     if len(endings) != 4:
         raise AssertionError(f"tests/fake/runendings.h: read {len(endings)} of the four runs")
     return endings
+
+
+# What a reset must clear: gamen, and the walkers' lane with their markers under it.
+CLEARED = [(280, 96, 729, 577), (136, 128, 121, 512)]
+# WebKit draws a box's border again after it was hidden and shown with a corner pixel or two of
+# its dark line missing (the text boxes over gamen, single pixels): as many as that may differ.
+CORNER_PIXELS = 8 if page.ENGINE == "webkit" else 0
 
 
 class Runs(page.PageTest):
@@ -92,6 +100,26 @@ class Runs(page.PageTest):
         self.assertEqual(page.item(d, "Shape1", 1)["top"], 600.0)
         self.assertFalse(page.enabled(d, "Command6"))
 
+    def test_a_reset_brings_back_the_screen_the_page_opened_with(self):
+        # The walkers jump back from far up, the overlays and the graph go: nothing is left
+        # where they stood.
+        d = self.driver
+        opened = page.form_shot(d)
+        for n in range(1, 7):
+            page.click(d, f"Check{n}")
+        page.set_speed(d, "0")
+        page.click(d, "Command2")
+        page.idle(d)
+        page.drag(d, [(210, 260), (290, 260)])
+        page.idle(d)
+        for n in range(1, 7):
+            page.click(d, f"Check{n}")
+        page.click(d, "Command3")
+        page.idle(d)
+        changed = [(x, y) for x, y in screens.differences(page.form_shot(d), opened, 48)
+                   if any(left <= x < left + w and top <= y < top + h for left, top, w, h in CLEARED)]
+        self.assertLessEqual(len(changed), CORNER_PIXELS, f"{len(changed)} pixels differ from the opened page: {changed[:20]}")
+
     def test_a_reset_in_a_delay_ends_the_run_at_once(self):
         d = self.driver
         page.set_speed(d, "300")
@@ -117,14 +145,19 @@ class Runs(page.PageTest):
                 time.sleep(0.5)
                 self.assertEqual(d.execute_script("return hireiPage.probe.takeRecord().spans"), [])
                 page.press_next_until(d, " 40.0")
-        # A step's delay of 300 ms is one sleep, woken by its deadline once.
+        # A step's delay of 300 ms is one sleep, woken by its deadline once: as many wakes as
+        # steps shown meanwhile, give or take the one a read of Text1 may fall either side of
+        # (the polls' own pace, slow on a busy machine, counts for nothing).
+        minutes = "return parseFloat(document.querySelector('[data-name=Text1]').value)"
         page.set_speed(d, "300")
         page.click(d, "Command2")
-        page.wait_until(d, "return parseFloat(document.querySelector('[data-name=Text1]').value) >= 0.1")
+        page.wait_until(d, minutes + " >= 0.1")
         d.execute_script("hireiPage.probe.startRecording()")
-        page.wait_until(d, "return parseFloat(document.querySelector('[data-name=Text1]').value) >= 0.3")
+        first = d.execute_script(minutes)
+        page.wait_until(d, minutes + " >= arguments[0] + 0.15", 20, first)
         wakes = len(d.execute_script("return hireiPage.probe.takeRecord().spans"))
-        self.assertIn(wakes, (1, 2))
+        steps = round((d.execute_script(minutes) - first) / 0.1)
+        self.assertTrue(steps - 1 <= wakes <= steps + 1, f"{wakes} wakes in {steps} steps")
 
     def test_end_during_a_run_stops_everything(self):
         d = self.driver
@@ -135,8 +168,8 @@ class Runs(page.PageTest):
         page.wait_until(d, "return hireiPage.probe.isEnded()")
         shown = page.text(d, "Text1")
         top = page.item(d, "Shape1", 0)["top"]
-        self.assertTrue(page.element(d, "end").get_attribute("disabled"))
-        self.assertTrue(d.find_element(page.By.ID, "ended").is_displayed())
+        self.assertFalse(page.enabled(d, "end"))
+        self.assertTrue(d.execute_script("return !document.getElementById('ended').hidden"))
         time.sleep(0.2)
         self.assertEqual(page.text(d, "Text1"), shown)
         self.assertEqual(page.item(d, "Shape1", 0)["top"], top)

@@ -19,7 +19,7 @@ ASKS = ("const e = new Event('beforeunload', { cancelable: true }); window.dispa
 
 
 def press(d, button):
-    d.find_element(page.By.ID, button).click()
+    page.click_css(d, "#" + button)
     page.idle(d)
 
 
@@ -42,6 +42,8 @@ class Tools(page.PageTest):
         press(d, "redoButton")
         self.assertEqual(page.gamen_pixel(d, 250, 260), RED)
 
+    # Where a page's own script runs before the page's and downloads land: the DevTools protocol.
+    @page.needs("cdp")
     def test_copy_saves_a_picture_where_the_clipboard_takes_none(self):
         d = self.driver
         with tempfile.TemporaryDirectory() as folder:
@@ -63,6 +65,7 @@ class Tools(page.PageTest):
             self.assertEqual(data[:8], b"\x89PNG\r\n\x1a\n")
             self.assertEqual(int.from_bytes(data[16:20], "big"), 725)
 
+    @page.needs("cdp")
     def test_full_screen_where_only_the_prefixed_call_exists(self):
         d = self.driver
         open_with(d, "Element.prototype.requestFullscreen = undefined;"
@@ -70,13 +73,14 @@ class Tools(page.PageTest):
         press(d, "fullScreenButton")
         page.wait_until(d, "return window.asked === 'screen'", 5)
 
+    @page.needs("cdp")
     def test_a_browser_without_full_screen_says_so(self):
         d = self.driver
         open_with(d, "Element.prototype.requestFullscreen = undefined;"
                      " Element.prototype.webkitRequestFullscreen = undefined;")
-        button = d.find_element(page.By.ID, "fullScreenButton")
-        self.assertEqual(button.text, "全画面にできません")
-        self.assertFalse(button.is_enabled())
+        self.assertEqual(d.execute_script(
+            "const b = document.getElementById('fullScreenButton'); return [b.textContent, b.disabled]"),
+            ["全画面にできません", True])
 
     def test_leaving_is_asked_about_only_when_something_would_be_lost(self):
         d = self.driver
@@ -95,6 +99,8 @@ class Tools(page.PageTest):
         page.click(d, "Command2")
         self.assertTrue(page.wait_until(d, ASKS, 5), "a run under way")
 
+    # A finger's scroll gesture: the DevTools protocol.
+    @page.needs("cdp")
     def test_the_page_cannot_be_pulled_past_its_edges(self):
         d = self.driver
         for element in ("html", "body"):
@@ -112,8 +118,10 @@ class Tools(page.PageTest):
         d = self.driver
         page.click(d, "end")
         page.wait_until(d, "return hireiPage.probe.isEnded()")
-        self.assertIn("読み込み直すと、はじめから始まります", d.find_element(page.By.ID, "ended").text)
-        self.assertTrue(all(not b.is_enabled() for b in d.find_elements(page.By.CSS_SELECTOR, "#tools button")))
+        self.assertIn("読み込み直すと、はじめから始まります",
+                      d.execute_script("return document.getElementById('ended').innerText"))
+        self.assertTrue(d.execute_script(
+            "return [...document.querySelectorAll('#tools button')].every((b) => b.disabled)"))
         self.assertFalse(d.execute_script(ASKS), "a lesson ended is lost by nobody")
 
 

@@ -31,13 +31,42 @@ def red(d):
 
 
 def touches(d, steps):
-    """Fingers on gamen, step by step: each step is a {finger: (x, y)} of the fingers down then."""
+    """Fingers on gamen, step by step: each step is a {finger: (x, y)} of the fingers down then.
+    Chromium takes them through the DevTools protocol, Firefox as W3C touch actions, a pointer
+    source for each finger."""
     left, top = page.gamen_origin(d)
     scale = d.execute_script("return hireiPage.probe.displayScale()")
+    at = lambda x, y: (left + x * scale, top + y * scale)
+    if page.ENGINE != "chromium":
+        fingers = sorted({f for step in steps for f in step})
+        actions = {f: [] for f in fingers}
+        down = set()
+        pause = {"type": "pause", "duration": 0}
+        for step in steps:
+            # One tick to move the fingers down, then one for each finger put down (Firefox
+            # loses the second of two put down in one tick), then one to lift the fingers
+            # missing from the step.
+            for f in fingers:
+                if f in step:
+                    x, y = at(*step[f])
+                    actions[f].append({"type": "pointerMove", "x": int(round(x)), "y": int(round(y)),
+                                       "origin": "viewport", "duration": 0})
+                else:
+                    actions[f].append(pause)
+            for new in [f for f in fingers if f in step and f not in down]:
+                for f in fingers:
+                    actions[f].append({"type": "pointerDown", "button": 0} if f == new else pause)
+            for f in fingers:
+                actions[f].append({"type": "pointerUp", "button": 0} if f in down and f not in step else pause)
+            down = set(step)
+        d.perform_actions([{"type": "pointer", "id": f"finger{f}", "parameters": {"pointerType": "touch"},
+                            "actions": actions[f]} for f in fingers])
+        d.release_actions()
+        return
     d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
     down = set()
     for step in steps:
-        points = [{"x": left + x * scale, "y": top + y * scale, "id": finger} for finger, (x, y) in step.items()]
+        points = [{"x": at(x, y)[0], "y": at(x, y)[1], "id": finger} for finger, (x, y) in step.items()]
         # A finger missing from a step has lifted.
         kind = "touchEnd" if not step else "touchStart" if set(step) - down else "touchMove"
         d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
@@ -49,6 +78,8 @@ def stroke(y, fingers_at=0):
 
 
 class Touch(page.PageTest):
+    # Fingers: WebKit's driver delivers a touch as a mouse.
+    @page.needs("touch")
     def test_only_the_pointer_that_began_a_stroke_draws(self):
         a = stroke(300)
         # A palm resting far away and moving a pixel at a time while a finger writes.
@@ -69,6 +100,7 @@ class Touch(page.PageTest):
                 self.assertGreater(inside, before[0] + 100, "the finger's stroke")
                 self.assertEqual(outside, before[1], "drawn outside the finger's stroke")
 
+    @page.needs("touch")
     def test_a_pinch_draws_nothing(self):
         d = self.driver
         before = red(d)
@@ -79,6 +111,8 @@ class Touch(page.PageTest):
         touches(d, [{3: p} for p in stroke(300)] + [{}])
         self.assertGreater(red(d)[0], before[0] + 100)
 
+    # A stylus with fingers: only the DevTools protocol has both.
+    @page.needs("pen")
     def test_a_stylus_down_silences_the_fingers(self):
         d = self.driver
         left, top = page.gamen_origin(d)
@@ -105,8 +139,9 @@ class Touch(page.PageTest):
         d = self.driver
         width = d.execute_script("return document.querySelector('[data-name=gamen] .client').clientWidth")
         height = d.execute_script("return document.querySelector('[data-name=gamen] .client').clientHeight")
-        for pointer, release in (("mouse", (width + 10, 300)), ("pen", (600, height + 10)),
-                                 ("mouse", (600, -10 - 2))):
+        cases = [("mouse", (width + 10, 300)), ("pen", (600, height + 10)), ("mouse", (600, -10 - 2))]
+        # A stylus where the engine's input has one.
+        for pointer, release in [c for c in cases if c[0] != "pen" or "pen" in page.engines.ENGINES[page.ENGINE].protocols]:
             with self.subTest(pointer=pointer, release=release):
                 page.open_page(d)
                 page.drag(d, stroke(300)[:4] + [release], pointer_type=pointer)

@@ -66,43 +66,58 @@ class TouchAreas(unittest.TestCase):
                     page.stop(d)
 
 
-class SpeedBoxByTouch(page.PageTest):
-    def tap(self, element):
-        d = self.driver
-        r = d.execute_script("const r = arguments[0].getBoundingClientRect();"
-                             " return [r.left + r.width / 2, r.top + r.height / 2]", element)
-        d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": r[0], "y": r[1]}]})
-        d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+COMBO = page.selector("Combo1")
+FIELD, ARROW = COMBO + " input", COMBO + " .arrow"
+ITEMS = "return [...document.querySelectorAll(arguments[0] + ' .item')].map((i) => {" \
+    " const r = i.getBoundingClientRect();" \
+    " return [i.textContent, i.getAttribute('aria-selected'), r.left + r.width / 2, r.top + r.height / 2," \
+    " r.width, r.height, i.checkVisibility()]; })"
+FIELD_FOCUSED = "return document.activeElement === document.querySelector(arguments[0])"
 
+
+class SpeedBoxByTouch(page.PageTest):
+    def tap_at(self, x, y):
+        d = self.driver
+        if page.ENGINE == "chromium":
+            d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+            d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+            d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        else:
+            page.mouse(d, [("move", x, y), ("down", 0), ("up", 0)], "touch")
+
+    def tap(self, css):
+        self.tap_at(*self.driver.execute_script(
+            "const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+            " return [r.left + r.width / 2, r.top + r.height / 2]", css))
+
+    # A finger: WebKit's driver delivers a touch as a mouse.
+    @page.needs("touch")
     def test_a_choice_by_touch_raises_no_keyboard_and_marks_the_value(self):
         d = self.driver
-        combo = page.element(d, "Combo1")
-        field = combo.find_element(page.By.TAG_NAME, "input")
-        self.assertEqual(field.get_attribute("inputmode"), "decimal")
-        self.tap(combo.find_element(page.By.CLASS_NAME, "arrow"))
+        self.assertEqual(d.execute_script("return document.querySelector(arguments[0]).inputMode", FIELD),
+                         "decimal")
+        self.tap(ARROW)
         page.wait_until(d, "return !document.querySelector('.combo .list').hidden")
-        self.assertNotEqual(d.execute_script("return document.activeElement"), field,
-                            "the field took the focus, which raises the keyboard")
-        items = combo.find_elements(page.By.CLASS_NAME, "item")
-        self.assertEqual([i.get_attribute("aria-selected") for i in items],
-                         ["false", "false", "false", "true", "false"])
+        self.assertFalse(d.execute_script(FIELD_FOCUSED, FIELD),
+                         "the field took the focus, which raises the keyboard")
+        items = d.execute_script(ITEMS, COMBO)
+        self.assertEqual([i[1] for i in items], ["false", "false", "false", "true", "false"])
         for item in items:
-            self.assertGreaterEqual(item.rect["height"], 40)
-            self.assertGreaterEqual(item.rect["width"], 40)
-        self.tap([i for i in items if i.text == "40"][0])
+            self.assertGreaterEqual(item[5], 40)
+            self.assertGreaterEqual(item[4], 40)
+        self.tap_at(*[i for i in items if i[0] == "40"][0][2:4])
         page.wait_until(d, "return hireiPage.probe.completedText('Combo1') === '40'", 5)
-        self.assertFalse(items[0].is_displayed())
-        self.assertNotEqual(d.execute_script("return document.activeElement"), field)
+        self.assertFalse(d.execute_script(ITEMS, COMBO)[0][6])
+        self.assertFalse(d.execute_script(FIELD_FOCUSED, FIELD))
         # Typed after a tap on the field, a choice from the list puts the keyboard away.
-        field.click()
-        self.tap(combo.find_element(page.By.CLASS_NAME, "arrow"))
+        page.click_css(d, FIELD)
+        self.tap(ARROW)
         page.wait_until(d, "return !document.querySelector('.combo .list').hidden")
-        self.assertEqual([i.get_attribute("aria-selected") for i in items],
-                         ["false", "false", "false", "false", "true"])
-        self.tap(items[1])
+        items = d.execute_script(ITEMS, COMBO)
+        self.assertEqual([i[1] for i in items], ["false", "false", "false", "false", "true"])
+        self.tap_at(*items[1][2:4])
         page.wait_until(d, "return hireiPage.probe.completedText('Combo1') === '05'", 5)
-        self.assertNotEqual(d.execute_script("return document.activeElement"), field)
+        self.assertFalse(d.execute_script(FIELD_FOCUSED, FIELD))
 
 
 if __name__ == "__main__":

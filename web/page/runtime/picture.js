@@ -46,18 +46,23 @@ class Picture {
         this.ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
     }
     // Until endRedraw(), drawings land inside the area only (x, y, w, h four by four), which is
-    // filled white first.
+    // filled white first. The area is widened to whole canvas pixels: a clip edge inside a pixel
+    // would blend the drawing again with what was there, and leave the grid a shade lighter
+    // along it at a scale that is not whole.
     beginRedraw(rects) {
         const ctx = this.ctx;
+        const r = this.ratio;
         ctx.save();
-        ctx.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
         ctx.beginPath();
         for (let i = 0; i + 3 < rects.length; i += 4) {
-            ctx.rect(rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+            const left = Math.floor(rects[i] * r), top = Math.floor(rects[i + 1] * r);
+            ctx.rect(left, top, Math.ceil((rects[i] + rects[i + 2]) * r) - left,
+                Math.ceil((rects[i + 1] + rects[i + 3]) * r) - top);
         }
         ctx.clip();
         ctx.fillStyle = "#fff";
-        ctx.fillRect(0, 0, this.width + 1, this.height + 1);
+        ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
     }
     endRedraw() {
         this.ctx.restore();
@@ -109,16 +114,37 @@ class Picture {
         }
         return canvas;
     }
+    // The write starts within the key's handler, with a promise of the picture: a browser
+    // allows the clipboard only while the key's activation lasts, which WebKit ends before
+    // toBlob's callback. A refusal is shown to the teacher, not swallowed.
     copyPicture() {
         const canvas = this.shown();
         if (!navigator.clipboard || typeof ClipboardItem === "undefined") {
             downloadPicture(canvas);
             return;
         }
-        canvas.toBlob((blob) => {
-            navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]).catch(() => {});
-        });
+        tellCopyRefused(null);
+        const png = new Promise((resolve, reject) => canvas.toBlob(
+            (blob) => (blob ? resolve(blob) : reject(new Error("no picture"))), "image/png"));
+        navigator.clipboard.write([new ClipboardItem({ "image/png": png })]).catch((e) =>
+            tellCopyRefused(`グラフをコピーできませんでした（${e.name || e}）。`));
     }
+}
+
+// Says beside the full-screen button why Ctrl+C put nothing on the clipboard; null clears it.
+function tellCopyRefused(text) {
+    let notice = document.getElementById("copyRefused");
+    if (text === null) {
+        notice?.remove();
+        return;
+    }
+    if (!notice) {
+        notice = document.createElement("p");
+        notice.id = "copyRefused";
+        notice.setAttribute("role", "alert");
+        document.getElementById("tools").prepend(notice);
+    }
+    notice.textContent = text;
 }
 
 // Where text printed at (x, y) may put ink, its advance included, as left, top, right and bottom,

@@ -105,10 +105,11 @@ function makePictureBox(row, parent, id) {
             finish(e, true);
             return;
         }
-        // A second button pressed or released while one is held comes as a move.
-        if (e.button >= 0) {
-            const code = codeOf(e.button);
-            const down = (e.buttons & code) !== 0;
+        // A second button pressed or released while one is held comes as a move, its button
+        // named; WebKit names the held one on every plain move too, so only a change counts.
+        const code = codeOf(e.button);
+        const down = (e.buttons & code) !== 0;
+        if (e.button >= 0 && held !== 0 && down !== ((held & code) !== 0)) {
             held = down ? held | code : held & ~code;
             send(down ? Event.MouseDown : Event.MouseUp, id, code, shiftOf(e), ...at(e));
             return;
