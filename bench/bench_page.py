@@ -137,7 +137,8 @@ def measure_page(d, path, full_screen, figures):
 # The floor with the parts a step of the page cannot do without: what they cost at the least.
 FLOOR_PARTS = (("?text=3", "+ three text boxes changed"),
                ("?canvases=1", "+ three canvases of the page's sizes changed"),
-               ("?text=3&canvases=1", "+ both"))
+               ("?text=3&canvases=1", "+ both"),
+               ("?sprites=10", "+ ten small canvases redrawn, moved"))
 
 
 def measure_floor(d, figures):
