@@ -1,13 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Canvas layers: the lightweight items of a container, repainted where they changed.
 
+/**
+ * A canvas of width × height CSS pixels added to parent, over the others there.
+ * @param {HTMLElement} parent @param {number} width @param {number} height
+ */
+function layerCanvas(parent, width, height) {
+    const canvas = document.createElement("canvas");
+    canvas.className = "layer";
+    canvas.style.width = width + "px";
+    canvas.style.height = height + "px";
+    parent.appendChild(canvas);
+    return canvas;
+}
+
+/**
+ * Gives the canvas as many device pixels as its CSS size covers at the page's ratio now.
+ * @param {HTMLCanvasElement} canvas @param {number} width @param {number} height
+ * @returns {number} that ratio
+ */
+function sizeToRatio(canvas, width, height) {
+    const r = ratio();
+    canvas.width = Math.ceil(width * r);
+    canvas.height = Math.ceil(height * r);
+    return r;
+}
+
 class Layer {
     constructor(parent, width, height, back) {
-        this.canvas = document.createElement("canvas");
-        this.canvas.className = "layer";
-        this.canvas.style.width = width + "px";
-        this.canvas.style.height = height + "px";
-        parent.appendChild(this.canvas);
+        this.canvas = layerCanvas(parent, width, height);
         this.ctx = this.canvas.getContext("2d");
         this.width = width;
         this.height = height;
@@ -17,9 +38,7 @@ class Layer {
         this.resize();
     }
     resize() {
-        this.ratio = ratio();
-        this.canvas.width = Math.ceil(this.width * this.ratio);
-        this.canvas.height = Math.ceil(this.height * this.ratio);
+        this.ratio = sizeToRatio(this.canvas, this.width, this.height);
         this.dirty = [{ x: 0, y: 0, w: this.width, h: this.height }];
     }
     /** @param {Rect} r */

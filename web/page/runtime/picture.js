@@ -3,11 +3,7 @@
 
 class Picture {
     constructor(parent, width, height, id) {
-        this.canvas = document.createElement("canvas");
-        this.canvas.className = "layer";
-        this.canvas.style.width = width + "px";
-        this.canvas.style.height = height + "px";
-        parent.appendChild(this.canvas);
+        this.canvas = layerCanvas(parent, width, height);
         this.ctx = this.canvas.getContext("2d");
         this.width = width;
         this.height = height;
@@ -26,9 +22,7 @@ class Picture {
         this.cls();
     }
     size() {
-        this.ratio = ratio();
-        this.canvas.width = Math.ceil(this.width * this.ratio);
-        this.canvas.height = Math.ceil(this.height * this.ratio);
+        this.ratio = sizeToRatio(this.canvas, this.width, this.height);
     }
     // At a new resolution the program draws the picture again; until then it is shown stretched.
     resize() {
