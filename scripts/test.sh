@@ -18,7 +18,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
-# The page: built with emscripten, then its tests in headless Chromium (one compares it with the
-# screenshot of the desktop build above).
+# The page: built with emscripten, then its tests in Chromium, WebKit and Firefox (one compares it
+# with the screenshot of the desktop build above).
 scripts/web.sh
 ctest --test-dir build-web --output-on-failure -j "$jobs"

@@ -21,9 +21,10 @@ TOOLS_HEIGHT = 48
 FORM_COLOUR = (192, 255, 192)
 # The form after full screen is the form before it, pixel for pixel; WebKit draws the glyphs of
 # its controls' captions again a shade apart once they were scaled, and a corner pixel or two
-# of the boxes' bevels and the frames' rings, up to 24 in all at design size: (tolerance, pixels
-# beyond it).
-AFTER_FULL_SCREEN = (48, 24) if page.ENGINE == "webkit" else (0, 0)
+# of the boxes' bevels and the frames' rings, scattered one or two a control (up to 35 seen at
+# 1600 x 900), where a form out of place differs in thousands: (tolerance, pixels beyond it at
+# design size).
+AFTER_FULL_SCREEN = (48, 48) if page.ENGINE == "webkit" else (0, 0)
 RED = (255, 0, 0)
 IN_FULL_SCREEN = "return document.fullscreenElement === document.getElementById('screen')"
 OUT_OF_FULL_SCREEN = "return !document.fullscreenElement"
