@@ -4,9 +4,9 @@
 run with every overlay ticked, at speeds 20, 05 and 01, at 20 also with the processor throttled 4x
 and 6x (a low-end Chromebook); the processor time per step of all the browser's processes against
 a floor page of its own (bench/floorpage.html: the same wait chain and schedule, one 10 x 10 box
-changed per step) measured in the same browser between the page's runs; the canvas pixels
-repainted per step against those that changed; all at pixel ratio 1 and 2 and in full screen on
-1920 x 1080. Then the page's start-up and idle figures, and the desktop's bench_startup and
+changed per step, shown at the page's display scale) measured in the same browser between the
+page's runs; the canvas pixels repainted per step against those that changed; all at pixel ratio
+1 and 2 and in full screen on 1920 x 1080. Then the page's start-up and idle figures, and the desktop's bench_startup and
 bench_pacing.
 
 Nothing polls the page while a run is measured: the run is started and awaited in one script,
@@ -109,6 +109,7 @@ def timed(d, run):
 
 def measure_page(d, path, full_screen, figures):
     open_page(d, path, full_screen)
+    figures["display scale"] = d.execute_script("return hireiPage.probe.displayScale()")
     for speed, delay, rate in PACES:
         set_speed(d, speed)
         throttle(d, rate)
@@ -141,15 +142,16 @@ FLOOR_PARTS = (("?text=3", "+ three text boxes changed"),
                ("?sprites=10", "+ ten small canvases redrawn, moved"))
 
 
-def measure_floor(d, figures):
+def measure_floor(d, figures, scale):
+    """The floor shown at the page's display scale in the same window, canvases and all."""
     for query, _ in FLOOR_PARTS:
-        d.get(FLOOR.as_uri() + query)
+        d.get(FLOOR.as_uri() + query + f"&scale={scale}")
         page.wait_until(d, "return typeof floor !== 'undefined'")
         _, cpu, _ = timed(d, lambda: d.execute_async_script(RUN_FLOOR, 20, STEPS))
         figures.setdefault(f"CPU per step {query}", []).append(cpu / STEPS)
         wall = d.execute_async_script(RUN_FLOOR, 1, STEPS)["wallMs"]
         figures.setdefault(f"pace 01 {query}", []).append(wall / STEPS)
-    d.get(FLOOR.as_uri())
+    d.get(FLOOR.as_uri() + f"?scale={scale}")
     page.wait_until(d, "return typeof floor !== 'undefined'")
     for speed, delay, rate in PACES:
         throttle(d, rate)
@@ -177,7 +179,9 @@ def spread(values, digits):
 def print_screen(name, pages, results, floor):
     names = [p.name for p in pages]
     width = max(26, *(len(n) + 2 for n in names))
-    print(f"\n{name}: {STEPS} steps of Ｐさん・Ｑさん, every overlay ticked; median (range) of the rounds")
+    scale = results[names[0]]["display scale"]
+    print(f"\n{name}: {STEPS} steps of Ｐさん・Ｑさん, every overlay ticked, the form and the floor page"
+          f" shown at scale {scale:.3f}; median (range) of the rounds")
     print(f"  {'figure':30}" + "".join(f"{n:>{width}}" for n in names) + f"{'floor page':>{width}}   goal")
     goals = {"pace 20 at 1x": "<= 1.005", "pace 05 at 1x": "<= 1.005", "pace 01 at 1x": "<= 1.15",
              "pace 20 at 6x": "<= 1.01"}
@@ -262,7 +266,7 @@ def main():
         for _ in range(args.repeat):
             for path in pages:
                 measure_page(d, path, full_screen, results[path.name])
-            measure_floor(d, floor)
+            measure_floor(d, floor, results[pages[0].name]["display scale"])
         if size["scale"] == 1 and not full_screen:
             for path in pages:
                 page_figures(d, path)

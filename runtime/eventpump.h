@@ -18,6 +18,9 @@ public:
     // Sleeps until an event arrives or timeoutNs has passed (kForever: no limit), then runs the
     // pending handlers like doEvents(). It may return before either: callers wait on by the clock.
     virtual void waitForEvents(std::int64_t timeoutNs) = 0;
+    // How finely the pump's timers wake: a timed wait may end up to half of it before its
+    // deadline. Zero for a timer to the nanosecond, which never wakes early.
+    virtual std::int64_t timerGrainNs() const { return 0; }
 };
 
 } // namespace runtime

@@ -40,6 +40,9 @@ void PacedWait::WaitMs(const std::function<std::int32_t()> &delayMs,
         restart();
         deadline = dueNs_ + nsOf(ms);
     }
+    // A coarse timer's wake that comes a little early is on time: waiting again for the rest
+    // would only wake late, or spin until the deadline.
+    const std::int64_t earlyNs = pump_.timerGrainNs() / 2;
     do {
         pump_.waitForEvents(std::max<std::int64_t>(deadline - clock_.nowNs(), 0));
         if (stop()) {
@@ -47,7 +50,7 @@ void PacedWait::WaitMs(const std::function<std::int32_t()> &delayMs,
         }
         ms = delayMs();
         deadline = dueNs_ + nsOf(std::max(ms, 0));
-    } while (clock_.nowNs() < deadline);
+    } while (deadline - clock_.nowNs() > earlyNs);
     dueNs_ = deadline;
 }
 

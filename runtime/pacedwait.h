@@ -23,13 +23,14 @@ public:
     // as it starts and whenever it resumes after a pause.
     void restart();
 
-    // Waits until delayMs() milliseconds after the previous wait was due to end, handling window
-    // events meanwhile, and returns early once stop() says so. More than one step behind that
-    // schedule (a stall, a frozen tab, a slow machine), it starts again from now instead of racing
-    // to catch up. The delay is read again each time the wait wakes, so a delay changed meanwhile
-    // governs the wait under way: a shorter one that has already passed ends it at once. It pumps
-    // at least once for a positive delay, also when its time is already up. A delay of 0 or less
-    // at the start returns at once, without handling any event.
+    // Waits until delayMs() milliseconds after the previous wait was due to end (or up to half
+    // the pump's timer grain before), handling window events meanwhile, and returns early once
+    // stop() says so. More than one step behind that schedule (a stall, a frozen tab, a slow
+    // machine), it starts again from now instead of racing to catch up. The delay is read again
+    // each time the wait wakes, so a delay changed meanwhile governs the wait under way: a shorter
+    // one that has already passed ends it at once. It pumps at least once for a positive delay,
+    // also when its time is already up. A delay of 0 or less at the start returns at once,
+    // without handling any event.
     void WaitMs(const std::function<std::int32_t()> &delayMs, const std::function<bool()> &stop);
     // The same with a delay that does not change.
     void WaitMs(std::int32_t ms, const std::function<bool()> &stop)

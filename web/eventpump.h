@@ -18,6 +18,8 @@ public:
 
     void doEvents() override;
     void waitForEvents(std::int64_t timeoutNs) override;
+    // A browser's timers take whole milliseconds; the page rounds a wait to the nearest one.
+    std::int64_t timerGrainNs() const override { return 1'000'000; }
 
 private:
     void dispatch();

@@ -22,6 +22,8 @@ public:
     int budget = 1'000'000;
     // How long after its deadline a wait that sleeps to it wakes, as a real timer wakes late.
     std::int64_t lateNs = 0;
+    // Timers of this grain: a sleep lasts its timeout rounded to the nearest whole grain.
+    std::int64_t grainNs = 0;
 
     int pumps() const { return pumps_; }
     bool exhausted() const { return exhausted_; }
@@ -32,11 +34,14 @@ public:
     void wakeUp() { woken_ = true; }
 
     void doEvents() override { pump(false); }
+    std::int64_t timerGrainNs() const override { return grainNs; }
 
     void waitForEvents(std::int64_t timeoutNs) override
     {
         const bool noDeadline = timeoutNs == kForever;
-        const std::int64_t deadline = clock_.nowNs() + (noDeadline ? 1'000'000 : timeoutNs);
+        const std::int64_t sleepNs =
+            grainNs > 0 ? (timeoutNs + grainNs / 2) / grainNs * grainNs : timeoutNs;
+        const std::int64_t deadline = clock_.nowNs() + (noDeadline ? 1'000'000 : sleepNs);
         const bool outerWoken = woken_;
         woken_ = false;
         pump(noDeadline);

@@ -296,8 +296,9 @@ INSTANTIATE_TEST_SUITE_P(, AnEndedWindowStopsTheRunAtOnce,
 struct ScheduleRow {
     const char *name;
     Run run = &RunDriver::runAutomaticP;
-    std::int64_t lateNs = 0; // every sleep wakes this long after its deadline
-    std::int64_t workNs = 0; // every step costs this long to draw
+    std::int64_t lateNs = 0;  // every sleep wakes this long after its deadline
+    std::int64_t workNs = 0;  // every step costs this long to draw
+    std::int64_t grainNs = 0; // the pump's timers round every sleep to this grain
     // In the wait of step 100: the clock moves on, then the speed box may get a new delay.
     std::int64_t hitchMs = 0;
     std::string newDelay = "";
@@ -316,6 +317,7 @@ TEST_P(ARunKeepsItsSchedule, lateWakesAndWorkNeverAddUp)
     b.host.delay = "20";
     b.host.workNs = row.workNs;
     b.pump.lateNs = row.lateNs;
+    b.pump.grainNs = row.grainNs;
     std::set<int> pumpedSteps;
     b.pump.onPump = [&](int pump) {
         pumpedSteps.insert(b.state.stepY);
@@ -346,6 +348,16 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleRow{.name = "lateWakesDoNotAddUp", .lateNs = 700'000, .totalMs = 401 * 20 + 0.7},
         ScheduleRow{
             .name = "aStepsOwnWorkIsPartOfItsDelay", .workNs = 3'000'000, .totalMs = 401 * 20},
+        // A browser's whole-millisecond timers: the 19.4 ms left after the work sleep 19 and
+        // wake 0.4 ms early, on time as far as the schedule goes; the 19.7 ms left sleep 20.
+        ScheduleRow{.name = "aCoarseTimerEarlyByLessThanHalfItsGrainIsOnTime",
+                    .workNs = 600'000,
+                    .grainNs = 1'000'000,
+                    .totalMs = 401 * 20 - 0.4},
+        ScheduleRow{.name = "aCoarseTimerLateByLessThanHalfItsGrainIsTakenBack",
+                    .workNs = 300'000,
+                    .grainNs = 1'000'000,
+                    .totalMs = 401 * 20 + 0.3},
         ScheduleRow{.name = "aHitchShorterThanAStepIsMadeUp", .hitchMs = 30, .totalMs = 401 * 20},
         // Step 100 ends with the stall, 480 ms behind; from there every step waits its delay.
         ScheduleRow{.name = "aStallStartsTheScheduleAgainFromNow",

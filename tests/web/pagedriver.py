@@ -218,8 +218,11 @@ def enabled(driver, name, index=-1):
 
 
 def left_top(driver, name):
+    """Where a control stands in its container, moved by a transform or not."""
     return tuple(driver.execute_script(
-        "const s = document.querySelector(arguments[0]).style; return [parseFloat(s.left), parseFloat(s.top)]",
+        "const e = document.querySelector(arguments[0]);"
+        "const m = new DOMMatrixReadOnly(getComputedStyle(e).transform);"
+        "return [e.offsetLeft + m.m41, e.offsetTop + m.m42]",
         selector(name)))
 
 

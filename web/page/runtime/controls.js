@@ -173,6 +173,9 @@ function makeTextBox(row, parent) {
     input.autocomplete = "off";
     place(input, row, parent);
     speak(input, row);
+    // Moved from its design place by a transform, which the browser applies after layout: a
+    // box that moves at every step of a run then costs no layout of the form around it.
+    let left = row.box[0], top = row.box[1];
     // A right-aligned text too long for its box shows its end, as the desktop's does. Measured
     // on a canvas, and scrolled just before the next frame, whose layout is due then anyway:
     // scrolled inside the step, the field would make the page lay out at once, at every step.
@@ -200,11 +203,16 @@ function makeTextBox(row, parent) {
             }
         },
         set(property, value) {
-            if (property === Property.Left) input.style.left = Math.round(value) + "px";
-            if (property === Property.Top) input.style.top = Math.round(value) + "px";
+            if (property === Property.Left) {
+                left = Math.round(value);
+            } else if (property === Property.Top) {
+                top = Math.round(value);
+            } else {
+                return;
+            }
+            input.style.transform = `translate(${left - row.box[0]}px, ${top - row.box[1]}px)`;
         },
         drawInto(ctx) {
-            const left = parseFloat(input.style.left), top = parseFloat(input.style.top);
             const [, , width, height] = row.box;
             ctx.fillStyle = "#fff";
             ctx.fillRect(left, top, width, height);

@@ -38,16 +38,18 @@ function post(kind, ...fields) {
 // Wakes the program at its deadline as precisely as the browser allows without polling: the
 // scheduler's delayed task where there is one, which no browser clamps; elsewhere a timer that
 // only posts a message, so that the program runs in a task that is no timer's and the browser
-// never stretches its next short timer to 4 ms. Timers take whole milliseconds and never fire
-// early: rounded up, a wake is at most a millisecond late, which the run's schedule takes back
-// from the next wait.
+// never stretches its next short timer to 4 ms. Timers take whole milliseconds: the delay is
+// rounded to the nearest, so a wake is at most half a millisecond early, which the program takes
+// as on time (its pump's timer grain), or late, which the run's schedule takes back from the next
+// wait. Rounded up, every wake would be half a millisecond late on average, and a run at 1 ms a
+// step would fall more than a step behind at every frame the browser draws.
 const postTask = typeof scheduler !== "undefined" && typeof scheduler.postTask === "function"
     ? (task, delay) => scheduler.postTask(task, { delay }) : null;
 
 function wakeAt(deadline, token) {
     // A timer's delay is a signed 32-bit count: a longer one would fire at once, and the program
     // would wake and sleep again without end. The program sleeps again after a capped one.
-    const delay = Math.min(Math.ceil(deadline - performance.now()), 0x7FFFFFFF);
+    const delay = Math.min(Math.round(deadline - performance.now()), 0x7FFFFFFF);
     const hop = () => wakeChannel.port2.postMessage(token);
     if (delay <= 0) {
         hop();
