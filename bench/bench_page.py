@@ -4,10 +4,10 @@
 run with every overlay ticked, at speeds 20, 05 and 01, at 20 also with the processor throttled 4x
 and 6x (a low-end Chromebook); the processor time per step of all the browser's processes against
 a floor page of its own (bench/floorpage.html: the same wait chain and schedule, one 10 x 10 box
-changed per step, shown at the page's display scale) measured in the same browser between the
-page's runs; the canvas pixels repainted per step against those that changed; all at pixel ratio
-1 and 2 and in full screen on 1920 x 1080. Then the page's start-up and idle figures, and the desktop's bench_startup and
-bench_pacing.
+changed per step; with the parts of a step the page cannot do without, also shown at the page's
+display scale) measured in the same browser between the page's runs; the canvas pixels repainted
+per step against those that changed; all at pixel ratio 1 and 2 and in full screen on 1920 x 1080.
+Then the page's start-up and idle figures, and the desktop's bench_startup and bench_pacing.
 
 Nothing polls the page while a run is measured: the run is started and awaited in one script,
 which the page's probe resolves when the program sleeps again (a page built without that probe is
@@ -143,15 +143,20 @@ FLOOR_PARTS = (("?text=3", "+ three text boxes changed"),
 
 
 def measure_floor(d, figures, scale):
-    """The floor shown at the page's display scale in the same window, canvases and all."""
+    """The floor at its own size; the parts' pace at 01 also shown at the page's display scale, as
+    large as the page's, since what a frame costs grows with its canvases' pixels."""
     for query, _ in FLOOR_PARTS:
-        d.get(FLOOR.as_uri() + query + f"&scale={scale}")
+        d.get(FLOOR.as_uri() + query)
         page.wait_until(d, "return typeof floor !== 'undefined'")
         _, cpu, _ = timed(d, lambda: d.execute_async_script(RUN_FLOOR, 20, STEPS))
         figures.setdefault(f"CPU per step {query}", []).append(cpu / STEPS)
         wall = d.execute_async_script(RUN_FLOOR, 1, STEPS)["wallMs"]
         figures.setdefault(f"pace 01 {query}", []).append(wall / STEPS)
-    d.get(FLOOR.as_uri() + f"?scale={scale}")
+        d.get(FLOOR.as_uri() + query + f"&scale={scale}")
+        page.wait_until(d, "return typeof floor !== 'undefined'")
+        wall = d.execute_async_script(RUN_FLOOR, 1, STEPS)["wallMs"]
+        figures.setdefault(f"pace 01 {query} scaled", []).append(wall / STEPS)
+    d.get(FLOOR.as_uri())
     page.wait_until(d, "return typeof floor !== 'undefined'")
     for speed, delay, rate in PACES:
         throttle(d, rate)
@@ -180,8 +185,8 @@ def print_screen(name, pages, results, floor):
     names = [p.name for p in pages]
     width = max(26, *(len(n) + 2 for n in names))
     scale = results[names[0]]["display scale"]
-    print(f"\n{name}: {STEPS} steps of Ｐさん・Ｑさん, every overlay ticked, the form and the floor page"
-          f" shown at scale {scale:.3f}; median (range) of the rounds")
+    print(f"\n{name}: {STEPS} steps of Ｐさん・Ｑさん, every overlay ticked, the form shown at scale"
+          f" {scale:.3f}; median (range) of the rounds")
     print(f"  {'figure':30}" + "".join(f"{n:>{width}}" for n in names) + f"{'floor page':>{width}}   goal")
     goals = {"pace 20 at 1x": "<= 1.005", "pace 05 at 1x": "<= 1.005", "pace 01 at 1x": "<= 1.15",
              "pace 20 at 6x": "<= 1.01"}
@@ -203,9 +208,9 @@ def print_screen(name, pages, results, floor):
         + f"{'1.00x':>{width}}   <= 1.4x")
     for query, label in FLOOR_PARTS:
         cpu = median(floor[f"CPU per step {query}"])
-        pace = median(floor[f"pace 01 {query}"])
+        pace, scaled = median(floor[f"pace 01 {query}"]), median(floor[f"pace 01 {query} scaled"])
         print(f"  {'  floor ' + label:30} {cpu:.3f} ms, {cpu / floor_cpu:.2f}x the floor;"
-              f" its pace at 01 {pace:.4f}")
+              f" its pace at 01 {pace:.4f}, shown at the page's scale {scaled:.4f}")
     for key, label in (("repainted per step", "canvas px repainted per step"),
                        ("changed per step", "canvas px changed per step")):
         print(f"  {label:30}" + "".join(f"{median(results[n][key]):>{width}.0f}" for n in names))
