@@ -87,8 +87,7 @@ def open_page(d, path, full_screen):
     if full_screen:
         d.find_element(By.TAG_NAME, "body").send_keys(Keys.F11)
         page.wait_until(d, "return hireiPage.probe.displayScale() > 1 && hireiPage.probe.isIdle()")
-    for n in range(1, 7):
-        page.click(d, f"Check{n}")
+    page.click_every_overlay(d)
     page.idle(d)
 
 

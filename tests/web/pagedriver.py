@@ -109,6 +109,12 @@ def click(driver, name, index=-1):
     click_at(driver, *centre(driver, css))
 
 
+def click_every_overlay(driver):
+    """Clicks each of the six overlay check boxes once: ticks them all on a page that opened."""
+    for n in range(1, 7):
+        click(driver, f"Check{n}")
+
+
 def click_css(driver, css):
     click_at(driver, *centre(driver, css))
 

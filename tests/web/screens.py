@@ -22,8 +22,7 @@ def desktop_picture():
 
 def page_picture(d):
     """The same scenario as make_screenshot, played in the page."""
-    for n in range(1, 7):
-        page.click(d, f"Check{n}")
+    page.click_every_overlay(d)
     page.set_speed(d, "0")
     page.click(d, "Command2")
     page.idle(d)

@@ -119,8 +119,7 @@ class Axe(page.PageTest):
 
     def test_after_a_full_run_with_every_overlay_ticked(self):
         d = self.driver
-        for number in range(1, 7):
-            page.click(d, f"Check{number}")
+        page.click_every_overlay(d)
         page.set_speed(d, "0")
         page.click(d, "Command2")
         page.idle(d)

@@ -222,8 +222,7 @@ class ClassroomKeys(page.PageTest):
 
     def test_ctrl_c_copies_gamen_as_the_screen_shows_it(self):
         d = self.driver
-        for n in range(1, 7):
-            page.click(d, f"Check{n}")
+        page.click_every_overlay(d)
         page.set_speed(d, "0")
         page.click(d, "Command5")
         page.idle(d)

@@ -23,11 +23,6 @@ PIXELS_AT_FIVE = [
 ]
 
 
-def tick_every_box(d):
-    for n in range(1, 7):
-        page.click(d, f"Check{n}")
-
-
 # The walkers' markers: (name, index, fill colour, the column through their middle).
 WALKERS = [("P", 0, (255, 255, 0), 169), ("Q", 1, (0, 255, 255), 225)]
 
@@ -75,7 +70,7 @@ class Overlays(page.PageTest):
         d = self.driver
         table = expected.overlays()
         page.set_speed(d, "0")
-        tick_every_box(d)
+        page.click_every_overlay(d)
         page.click(d, "Command5")
         for label, moment in STOPS:
             with self.subTest(moment):
@@ -92,7 +87,7 @@ class Overlays(page.PageTest):
     def test_gamen_shows_each_overlay_at_five_minutes(self):
         d = self.driver
         page.set_speed(d, "0")
-        tick_every_box(d)
+        page.click_every_overlay(d)
         page.click(d, "Command5")
         self.stop_at(" 5.0")
         for what, (x, y), colour in PIXELS_AT_FIVE:
@@ -109,7 +104,7 @@ class Overlays(page.PageTest):
     def test_clearing_the_gap_box_between_steps_parks_the_segment(self):
         d = self.driver
         page.set_speed(d, "0")
-        tick_every_box(d)
+        page.click_every_overlay(d)
         page.click(d, "Command5")
         self.stop_at(" 5.0")
         page.click(d, "Check2")

@@ -27,8 +27,7 @@ class RealSpeed(page.PageTest):
         shots = {}
         for speed in ("20", "0"):
             page.open_page(d)
-            for n in range(1, 7):
-                page.click(d, f"Check{n}")
+            page.click_every_overlay(d)
             page.set_speed(d, speed)
             page.click(d, "Command5")
             page.idle(d, timeout=30)

@@ -105,15 +105,13 @@ class Runs(page.PageTest):
         # where they stood.
         d = self.driver
         opened = page.form_shot(d)
-        for n in range(1, 7):
-            page.click(d, f"Check{n}")
+        page.click_every_overlay(d)
         page.set_speed(d, "0")
         page.click(d, "Command2")
         page.idle(d)
         page.drag(d, [(210, 260), (290, 260)])
         page.idle(d)
-        for n in range(1, 7):
-            page.click(d, f"Check{n}")
+        page.click_every_overlay(d)
         page.click(d, "Command3")
         page.idle(d)
         changed = [(x, y) for x, y in screens.differences(page.form_shot(d), opened, 48)
