@@ -263,12 +263,16 @@ def stage_box(driver):
 
 
 def form_shot(driver):
-    """The form as the screen shows it, at design size: the viewport's pixels under it, once
-    two screenshots in a row agree (WebKit shows a change a frame or two late)."""
+    """The form as the screen shows it, at design size: the viewport's pixels under it."""
     blur(driver)
-    shot = crop(screenshot(driver), *stage_box(driver))
+    return settled(lambda: crop(screenshot(driver), *stage_box(driver)))
+
+
+def settled(shoot):
+    """What shoot() gives once two in a row agree: WebKit shows a change a frame or two late."""
+    shot = shoot()
     for _ in range(5):
-        again = crop(screenshot(driver), *stage_box(driver))
+        again = shoot()
         if again == shot:
             break
         shot = again
@@ -279,7 +283,7 @@ def gamen_shot(driver):
     """gamen's client area as the screen shows it."""
     blur(driver)
     left, top = (round(v) for v in gamen_origin(driver))
-    return crop(screenshot(driver), left, top, 725, 573)
+    return settled(lambda: crop(screenshot(driver), left, top, 725, 573))
 
 
 def pixel(picture, x, y):

@@ -69,6 +69,14 @@ class Looks(page.PageTest):
                 if 900 <= x < 1000 and 160 <= y < 600]
         self.assertEqual(grid, [], "the grid's lines differ from the desktop's")
 
+    def test_every_canvas_is_drawn_by_the_processor(self):
+        # One drawn by the graphics processor is a layer of its own to WebKit, and so is every
+        # control over it, all composed at every frame: a run at 05 then takes twice its time.
+        drawn = self.driver.execute_script(
+            "return [...document.querySelectorAll('#stage canvas')]"
+            ".map((c) => c.getContext('2d').getContextAttributes().willReadFrequently)")
+        self.assertEqual(drawn, [True, True, True])
+
 
 class PixelRatio(unittest.TestCase):
     def test_the_canvases_are_drawn_at_the_devices_pixel_ratio(self):

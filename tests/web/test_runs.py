@@ -25,9 +25,6 @@ def run_endings():
 
 # What a reset must clear: gamen, and the walkers' lane with their markers under it.
 CLEARED = [(280, 96, 729, 577), (136, 128, 121, 512)]
-# WebKit draws a box's border again after it was hidden and shown with a corner pixel or two of
-# its dark line missing (the text boxes over gamen, single pixels): as many as that may differ.
-CORNER_PIXELS = 8 if page.ENGINE == "webkit" else 0
 
 
 class Runs(page.PageTest):
@@ -116,7 +113,7 @@ class Runs(page.PageTest):
         page.idle(d)
         changed = [(x, y) for x, y in screens.differences(page.form_shot(d), opened, 48)
                    if any(left <= x < left + w and top <= y < top + h for left, top, w, h in CLEARED)]
-        self.assertLessEqual(len(changed), CORNER_PIXELS, f"{len(changed)} pixels differ from the opened page: {changed[:20]}")
+        self.assertEqual(len(changed), 0, f"{len(changed)} pixels differ from the opened page: {changed[:20]}")
 
     def test_a_reset_in_a_delay_ends_the_run_at_once(self):
         d = self.driver

@@ -15,6 +15,17 @@ function layerCanvas(parent, width, height) {
 }
 
 /**
+ * The canvas's context, drawn by the processor. A step repaints a few small areas, which costs
+ * the processor little; a canvas drawn by the graphics processor is a layer of its own to WebKit,
+ * which then gives each control over it a layer as well and composes them all at every frame: on
+ * a software renderer, 5 to 12 ms a frame, longer than a step at 05.
+ * @param {HTMLCanvasElement} canvas
+ */
+function layerContext(canvas) {
+    return canvas.getContext("2d", { willReadFrequently: true });
+}
+
+/**
  * Gives the canvas as many device pixels as its CSS size covers at the page's ratio now.
  * @param {HTMLCanvasElement} canvas @param {number} width @param {number} height
  * @returns {number} that ratio
@@ -29,7 +40,7 @@ function sizeToRatio(canvas, width, height) {
 class Layer {
     constructor(parent, width, height, back) {
         this.canvas = layerCanvas(parent, width, height);
-        this.ctx = this.canvas.getContext("2d");
+        this.ctx = layerContext(this.canvas);
         this.width = width;
         this.height = height;
         this.back = back;

@@ -4,7 +4,7 @@
 class Picture {
     constructor(parent, width, height, id) {
         this.canvas = layerCanvas(parent, width, height);
-        this.ctx = this.canvas.getContext("2d");
+        this.ctx = layerContext(this.canvas);
         this.width = width;
         this.height = height;
         this.id = id;
