@@ -7,7 +7,8 @@ a floor page of its own (bench/floorpage.html: the same wait chain and schedule,
 changed per step; with the parts of a step the page cannot do without, also shown at the page's
 display scale) measured in the same browser between the page's runs; the canvas pixels repainted
 per step against those that changed; all at pixel ratio 1 and 2 and in full screen on 1920 x 1080.
-Then the page's start-up and idle figures, and the desktop's bench_startup and bench_pacing.
+Then the page's start-up and idle figures; the pace at 20, 05 and 01 in WebKitGTK and in Firefox,
+beside the floor's there; and the desktop's bench_startup and bench_pacing.
 
 Nothing polls the page while a run is measured: the run is started and awaited in one script,
 which the page's probe resolves when the program sleeps again (a page built without that probe is
@@ -15,6 +16,7 @@ asked four times a second instead). Other work on the machine makes the timings 
 figure is the median of --repeat rounds, each round measuring every page and the floor in turn.
 
 Usage: bench/bench_page.py [--page PAGE.html ...] [--repeat N] [--desktop BUILD] [--no-desktop]
+                           [--no-other-engines] [--screen NAME ...]
   (default: build-web/hirei.html and build/; more than one --page measures them side by side)
 """
 import argparse
@@ -26,6 +28,7 @@ import sys
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "web"))
+import engines  # noqa: E402
 import pagedriver as page  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
@@ -40,8 +43,8 @@ SCREENS = (("pixel ratio 1", dict(width=1100, height=800, scale=1), False),
            ("full screen 1920x1080", dict(width=1920, height=1080, scale=1), True))
 PACES = (("20", 20, 1), ("05", 5, 1), ("01", 1, 1), ("20", 20, 4), ("20", 20, 6))
 
+# Started and awaited in one script, in any engine: its promise gives the probe's record.
 RUN_PAGE = """
-const done = arguments[arguments.length - 1];
 const probe = hireiPage.probe;
 probe.startRecording();
 const idle = probe.whenIdle ? probe.whenIdle() : new Promise((resolve) => {
@@ -49,12 +52,9 @@ const idle = probe.whenIdle ? probe.whenIdle() : new Promise((resolve) => {
     setTimeout(check, 250);
 });
 document.querySelector('[data-name="Command2"]').click();
-idle.then(() => done(probe.takeRecord()));
+return idle.then(() => probe.takeRecord());
 """
-RUN_FLOOR = """
-const done = arguments[arguments.length - 1];
-floor.run(arguments[0], arguments[1]).then(done);
-"""
+RUN_FLOOR = "return floor.run(arguments[0], arguments[1]);"
 
 
 def browser_cpu_ms(d):
@@ -82,7 +82,7 @@ def throttle(d, rate):
 
 
 def open_page(d, path, full_screen):
-    d.get(path.as_uri())
+    d.open(path.as_uri())
     page.wait_until(d, "return typeof hireiPage !== 'undefined' && hireiPage.probe.isIdle()")
     if full_screen:
         d.find_element(By.TAG_NAME, "body").send_keys(Keys.F11)
@@ -95,8 +95,7 @@ def set_speed(d, speed):
     page.set_speed(d, speed)
     page.idle(d)
     # Two frames, so that the typing's own paint is over before the run.
-    d.execute_async_script("const done = arguments[0];"
-                           "requestAnimationFrame(() => requestAnimationFrame(() => done()))")
+    d.execute_script("return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
 
 
 def timed(d, run):
@@ -113,7 +112,7 @@ def measure_page(d, path, full_screen, figures):
         set_speed(d, speed)
         throttle(d, rate)
         record = {}
-        wall, cpu, main = timed(d, lambda: record.update(d.execute_async_script(RUN_PAGE)) or record["wallMs"])
+        wall, cpu, main = timed(d, lambda: record.update(d.execute_script(RUN_PAGE)) or record["wallMs"])
         throttle(d, 1)
         # The program's own time, from each wake to its next sleep.
         figures.setdefault(f"script {speed} at {rate}x", []).append(sum(record["spans"]) / STEPS)
@@ -127,7 +126,7 @@ def measure_page(d, path, full_screen, figures):
     open_page(d, path, full_screen)
     set_speed(d, "20")
     d.execute_script("hireiPixelCount.start()")
-    d.execute_async_script(RUN_PAGE)
+    d.execute_script(RUN_PAGE)
     counts = d.execute_script("return hireiPixelCount.take()")
     d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
     figures.setdefault("repainted per step", []).append(counts["repainted"] / STEPS)
@@ -145,26 +144,65 @@ def measure_floor(d, figures, scale):
     """The floor at its own size; the parts' pace at 01 also shown at the page's display scale, as
     large as the page's, since what a frame costs grows with its canvases' pixels."""
     for query, _ in FLOOR_PARTS:
-        d.get(FLOOR.as_uri() + query)
+        d.open(FLOOR.as_uri() + query)
         page.wait_until(d, "return typeof floor !== 'undefined'")
-        _, cpu, _ = timed(d, lambda: d.execute_async_script(RUN_FLOOR, 20, STEPS))
+        _, cpu, _ = timed(d, lambda: d.execute_script(RUN_FLOOR, 20, STEPS))
         figures.setdefault(f"CPU per step {query}", []).append(cpu / STEPS)
-        wall = d.execute_async_script(RUN_FLOOR, 1, STEPS)["wallMs"]
+        wall = d.execute_script(RUN_FLOOR, 1, STEPS)["wallMs"]
         figures.setdefault(f"pace 01 {query}", []).append(wall / STEPS)
-        d.get(FLOOR.as_uri() + query + f"&scale={scale}")
+        d.open(FLOOR.as_uri() + query + f"&scale={scale}")
         page.wait_until(d, "return typeof floor !== 'undefined'")
-        wall = d.execute_async_script(RUN_FLOOR, 1, STEPS)["wallMs"]
+        wall = d.execute_script(RUN_FLOOR, 1, STEPS)["wallMs"]
         figures.setdefault(f"pace 01 {query} scaled", []).append(wall / STEPS)
-    d.get(FLOOR.as_uri())
+    d.open(FLOOR.as_uri())
     page.wait_until(d, "return typeof floor !== 'undefined'")
     for speed, delay, rate in PACES:
         throttle(d, rate)
-        wall, cpu, main = timed(d, lambda: d.execute_async_script(RUN_FLOOR, delay, STEPS)["wallMs"])
+        wall, cpu, main = timed(d, lambda: d.execute_script(RUN_FLOOR, delay, STEPS)["wallMs"])
         throttle(d, 1)
         figures.setdefault(f"pace {speed} at {rate}x", []).append(wall / (STEPS * delay))
         if (speed, rate) == ("20", 1):
             figures.setdefault("CPU per step", []).append(cpu / STEPS)
             figures.setdefault("main thread per step", []).append(main / STEPS)
+
+
+OTHER_ENGINES = {"webkit": "WebKitGTK", "firefox": "Firefox"}
+OTHER_PACES = PACES[:3]
+FLOOR_BOTH = "?text=3&canvases=1"
+
+
+def measure_engine(engine, pages, repeat):
+    """The pace at 20, 05 and 01 of each page and of the floor (bare, and with both parts of a
+    step at the page's display scale) in engine, at pixel ratio 1, in turns, since the goals at 20
+    and 05 are every engine's. Neither engine's driver throttles the processor here."""
+    d = engines.start(1100, 800, 1, engine=engine)
+    figures = {}
+    try:
+        for _ in range(repeat):
+            for path in pages:
+                open_page(d, path, False)
+                scale = d.execute_script("return hireiPage.probe.displayScale()")
+                for speed, delay, _ in OTHER_PACES:
+                    set_speed(d, speed)
+                    wall = d.execute_script(RUN_PAGE)["wallMs"]
+                    figures.setdefault((path.name, speed), []).append(wall / (STEPS * delay))
+            for floor, query in (("floor page", ""), ("floor + both parts", f"{FLOOR_BOTH}&scale={scale}")):
+                d.open(FLOOR.as_uri() + query)
+                page.wait_until(d, "return typeof floor !== 'undefined'")
+                for speed, delay, _ in OTHER_PACES:
+                    wall = d.execute_script(RUN_FLOOR, delay, STEPS)["wallMs"]
+                    figures.setdefault((floor, speed), []).append(wall / (STEPS * delay))
+    finally:
+        d.quit()
+    labels = [p.name for p in pages] + ["floor page", "floor + both parts"]
+    width = max(26, *(len(n) + 2 for n in labels))
+    print(f"\nThe page in {OTHER_ENGINES[engine]}, 1100 x 800 at pixel ratio 1, the form shown at scale {scale:.3f}:"
+          f" pace of the same run, median (range) of {repeat} rounds (the floor's parts at that scale)")
+    print(f"  {'figure':30}" + "".join(f"{n:>{width}}" for n in labels) + "   goal")
+    goals = {"20": "<= 1.005", "05": "<= 1.005", "01": "<= 1.15"}
+    for speed, _, _ in OTHER_PACES:
+        print(f"  {'pace at ' + speed:30}" + "".join(f"{spread(figures[(n, speed)], 4):>{width}}" for n in labels)
+              + f"   {goals[speed]}")
 
 
 def median(values):
@@ -221,14 +259,14 @@ def print_screen(name, pages, results, floor):
 def page_figures(d, path):
     starts = []
     for _ in range(5):
-        d.get(path.as_uri())
+        d.open(path.as_uri())
         page.wait_until(d, "return typeof hireiPage !== 'undefined' && hireiPage.probe.isIdle()")
         starts.append(d.execute_script("return hireiPage.probe.startUp()"))
     print(f"\n{path.name}: {path.stat().st_size} bytes; opening the file to its first frame"
           f" {median([s['firstFrameMs'] for s in starts]):.1f} ms (program built and waiting:"
           f" {median([s['firstWaitMs'] for s in starts]):.1f} ms), median of 5")
     for what, start_run in (("idle", False), ("a manual run paused at 5.0", True)):
-        d.get(path.as_uri())
+        d.open(path.as_uri())
         page.idle(d)
         if start_run:
             page.set_speed(d, "0")
@@ -249,6 +287,7 @@ def main():
     parser.add_argument("--repeat", type=int, default=2)
     parser.add_argument("--desktop", type=pathlib.Path, default=page.ROOT / "build")
     parser.add_argument("--no-desktop", action="store_true")
+    parser.add_argument("--no-other-engines", action="store_true", help="Chromium only")
     parser.add_argument("--screen", action="append", choices=[s[0] for s in SCREENS],
                         help="only these screens (default: all)")
     args = parser.parse_args()
@@ -281,6 +320,9 @@ def main():
         print("\n  CPU per step at pixel ratio 2 over ratio 1 (goal <= 1.3): " + ", ".join(
             f"{n} {cpu_at['pixel ratio 2'][n] / cpu_at['pixel ratio 1'][n]:.2f}" for n in names))
 
+    if not args.no_other_engines:
+        for engine in OTHER_ENGINES:
+            measure_engine(engine, pages, args.repeat)
     if args.no_desktop:
         return
     for name in ("bench_startup", "bench_pacing"):
