@@ -54,7 +54,8 @@ def font_subset(font_file, text):
     options.flavor = "woff2"
     options.layout_features = ["*"]
     options.name_IDs = ["*"]
-    font = TTFont(font_file)
+    # The face's own date kept, so that the same sources build the same page.
+    font = TTFont(font_file, recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=text)
     subsetter.subset(font)
