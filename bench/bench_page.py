@@ -55,6 +55,13 @@ document.querySelector('[data-name="Command2"]').click();
 return idle.then(() => probe.takeRecord());
 """
 RUN_FLOOR = "return floor.run(arguments[0], arguments[1]);"
+# The pace's goals, in every engine.
+PACE_GOALS = {"20": "<= 1.005", "05": "<= 1.005", "01": "<= 1.15"}
+
+
+def open_floor(d, query=""):
+    d.open(FLOOR.as_uri() + query)
+    page.wait_until(d, "return typeof floor !== 'undefined'")
 
 
 def browser_cpu_ms(d):
@@ -82,8 +89,7 @@ def throttle(d, rate):
 
 
 def open_page(d, path, full_screen):
-    d.open(path.as_uri())
-    page.wait_until(d, "return typeof hireiPage !== 'undefined' && hireiPage.probe.isIdle()")
+    page.open_page(d, path)
     if full_screen:
         d.find_element(By.TAG_NAME, "body").send_keys(Keys.F11)
         page.wait_until(d, "return hireiPage.probe.displayScale() > 1 && hireiPage.probe.isIdle()")
@@ -144,18 +150,15 @@ def measure_floor(d, figures, scale):
     """The floor at its own size; the parts' pace at 01 also shown at the page's display scale, as
     large as the page's, since what a frame costs grows with its canvases' pixels."""
     for query, _ in FLOOR_PARTS:
-        d.open(FLOOR.as_uri() + query)
-        page.wait_until(d, "return typeof floor !== 'undefined'")
+        open_floor(d, query)
         _, cpu, _ = timed(d, lambda: d.execute_script(RUN_FLOOR, 20, STEPS))
         figures.setdefault(f"CPU per step {query}", []).append(cpu / STEPS)
         wall = d.execute_script(RUN_FLOOR, 1, STEPS)["wallMs"]
         figures.setdefault(f"pace 01 {query}", []).append(wall / STEPS)
-        d.open(FLOOR.as_uri() + query + f"&scale={scale}")
-        page.wait_until(d, "return typeof floor !== 'undefined'")
+        open_floor(d, query + f"&scale={scale}")
         wall = d.execute_script(RUN_FLOOR, 1, STEPS)["wallMs"]
         figures.setdefault(f"pace 01 {query} scaled", []).append(wall / STEPS)
-    d.open(FLOOR.as_uri())
-    page.wait_until(d, "return typeof floor !== 'undefined'")
+    open_floor(d)
     for speed, delay, rate in PACES:
         throttle(d, rate)
         wall, cpu, main = timed(d, lambda: d.execute_script(RUN_FLOOR, delay, STEPS)["wallMs"])
@@ -167,7 +170,7 @@ def measure_floor(d, figures, scale):
 
 
 OTHER_ENGINES = {"webkit": "WebKitGTK", "firefox": "Firefox"}
-OTHER_PACES = PACES[:3]
+OTHER_PACES = [p for p in PACES if p[2] == 1]
 FLOOR_BOTH = "?text=3&canvases=1"
 
 
@@ -187,8 +190,7 @@ def measure_engine(engine, pages, repeat):
                     wall = d.execute_script(RUN_PAGE)["wallMs"]
                     figures.setdefault((path.name, speed), []).append(wall / (STEPS * delay))
             for floor, query in (("floor page", ""), ("floor + both parts", f"{FLOOR_BOTH}&scale={scale}")):
-                d.open(FLOOR.as_uri() + query)
-                page.wait_until(d, "return typeof floor !== 'undefined'")
+                open_floor(d, query)
                 for speed, delay, _ in OTHER_PACES:
                     wall = d.execute_script(RUN_FLOOR, delay, STEPS)["wallMs"]
                     figures.setdefault((floor, speed), []).append(wall / (STEPS * delay))
@@ -199,10 +201,9 @@ def measure_engine(engine, pages, repeat):
     print(f"\nThe page in {OTHER_ENGINES[engine]}, 1100 x 800 at pixel ratio 1, the form shown at scale {scale:.3f}:"
           f" pace of the same run, median (range) of {repeat} rounds (the floor's parts at that scale)")
     print(f"  {'figure':30}" + "".join(f"{n:>{width}}" for n in labels) + "   goal")
-    goals = {"20": "<= 1.005", "05": "<= 1.005", "01": "<= 1.15"}
     for speed, _, _ in OTHER_PACES:
         print(f"  {'pace at ' + speed:30}" + "".join(f"{spread(figures[(n, speed)], 4):>{width}}" for n in labels)
-              + f"   {goals[speed]}")
+              + f"   {PACE_GOALS[speed]}")
 
 
 def median(values):
@@ -225,8 +226,8 @@ def print_screen(name, pages, results, floor):
     print(f"\n{name}: {STEPS} steps of Ｐさん・Ｑさん, every overlay ticked, the form shown at scale"
           f" {scale:.3f}; median (range) of the rounds")
     print(f"  {'figure':30}" + "".join(f"{n:>{width}}" for n in names) + f"{'floor page':>{width}}   goal")
-    goals = {"pace 20 at 1x": "<= 1.005", "pace 05 at 1x": "<= 1.005", "pace 01 at 1x": "<= 1.15",
-             "pace 20 at 6x": "<= 1.01"}
+    goals = {f"pace {speed} at 1x": goal for speed, goal in PACE_GOALS.items()}
+    goals["pace 20 at 6x"] = "<= 1.01"
     for speed, _, rate in PACES:
         key = f"pace {speed} at {rate}x"
         label = f"pace at {speed}" + (f", CPU throttled {rate}x" if rate > 1 else "")
@@ -259,8 +260,7 @@ def print_screen(name, pages, results, floor):
 def page_figures(d, path):
     starts = []
     for _ in range(5):
-        d.open(path.as_uri())
-        page.wait_until(d, "return typeof hireiPage !== 'undefined' && hireiPage.probe.isIdle()")
+        page.open_page(d, path)
         starts.append(d.execute_script("return hireiPage.probe.startUp()"))
     print(f"\n{path.name}: {path.stat().st_size} bytes; opening the file to its first frame"
           f" {median([s['firstFrameMs'] for s in starts]):.1f} ms (program built and waiting:"

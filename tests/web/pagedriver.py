@@ -34,9 +34,9 @@ def start(width=DESIGN_WINDOW[0], height=DESIGN_WINDOW[1], scale=1, screen=False
     return driver
 
 
-def open_page(driver):
-    """Opens the page afresh: a new program, waiting for input."""
-    driver.open(PAGE.as_uri())
+def open_page(driver, path=PAGE):
+    """Opens the page (or another build of it) afresh: a new program, waiting for input."""
+    driver.open(path.as_uri())
     wait_until(driver, "return typeof hireiPage !== 'undefined' && hireiPage.probe.isIdle()")
 
 
