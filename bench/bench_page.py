@@ -5,10 +5,11 @@ run with every overlay ticked, at speeds 20, 05 and 01, at 20 also with the proc
 and 6x (a low-end Chromebook); the processor time per step of all the browser's processes against
 a floor page of its own (bench/floorpage.html: the same wait chain and schedule, one 10 x 10 box
 changed per step; with the parts of a step the page cannot do without, also shown at the page's
-display scale) measured in the same browser between the page's runs; the canvas pixels repainted
+display scale) measured in the same browser between the page's runs, and beside it the page's own
+changes replayed in the page, idle (bench/pagechanges.js); the canvas pixels repainted
 per step against those that changed; all at pixel ratio 1 and 2 and in full screen on 1920 x 1080.
 Then the page's start-up and idle figures; the pace at 20, 05 and 01 in WebKitGTK and in Firefox,
-beside the floor's there; and the desktop's bench_startup and bench_pacing.
+beside the floors there; and the desktop's bench_startup and bench_pacing.
 
 Nothing polls the page while a run is measured: the run is started and awaited in one script,
 which the page's probe resolves when the program sleeps again (a page built without that probe is
@@ -36,6 +37,7 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 HERE = pathlib.Path(__file__).resolve().parent
 FLOOR = HERE / "floorpage.html"
 PIXEL_COUNT = (HERE / "pixelcount.js").read_text()
+PAGE_CHANGES = (HERE / "floorrun.js").read_text() + (HERE / "pagechanges.js").read_text()
 # Ｐさん・Ｑさん: steps 600 to 200, then 200 to 67.
 STEPS = (600 - 200 + 1) + (200 - 67 + 1)
 SCREENS = (("pixel ratio 1", dict(width=1100, height=800, scale=1), False),
@@ -55,6 +57,7 @@ document.querySelector('[data-name="Command2"]').click();
 return idle.then(() => probe.takeRecord());
 """
 RUN_FLOOR = "return floor.run(arguments[0], arguments[1]);"
+REPLAY = "return hireiPageChanges.replay(arguments[0], arguments[1]);"
 # The pace's goals, in every engine.
 PACE_GOALS = {"20": "<= 1.005", "05": "<= 1.005", "01": "<= 1.15"}
 
@@ -139,6 +142,29 @@ def measure_page(d, path, full_screen, figures):
     figures.setdefault("changed per step", []).append(counts["changed"] / STEPS)
 
 
+def record_changes(d, path, full_screen):
+    """What a run of the page repaints and writes, step by step (bench/pagechanges.js)."""
+    open_page(d, path, full_screen)
+    set_speed(d, "01")
+    d.execute_script(PAGE_CHANGES + "hireiPageChanges.record();")
+    d.execute_script(RUN_PAGE)
+    return d.execute_script("return hireiPageChanges.take()")
+
+
+def replay_changes(d, path, full_screen, changes, paces):
+    """(speed, rate, pace) of the page's own changes replayed in the page opened again, idle: what
+    showing them costs at the least, with the page's own controls around them."""
+    open_page(d, path, full_screen)
+    d.execute_script(PAGE_CHANGES)
+    for speed, delay, rate in paces:
+        if rate != 1:  # only Chromium's driver throttles
+            throttle(d, rate)
+        wall = d.execute_script(REPLAY, delay, changes)["wallMs"]
+        if rate != 1:
+            throttle(d, 1)
+        yield speed, rate, wall / (len(changes) * delay)
+
+
 # The floor with the parts a step of the page cannot do without: what they cost at the least.
 FLOOR_PARTS = (("?text=3", "+ three text boxes changed"),
                ("?canvases=1", "+ three canvases of the page's sizes changed"),
@@ -170,6 +196,7 @@ def measure_floor(d, figures, scale):
 
 
 OTHER_ENGINES = {"webkit": "WebKitGTK", "firefox": "Firefox"}
+CHANGES = "its changes replayed"
 OTHER_PACES = [p for p in PACES if p[2] == 1]
 FLOOR_BOTH = "?text=3&canvases=1"
 
@@ -181,6 +208,7 @@ def measure_engine(engine, pages, repeat):
     d = engines.start(1100, 800, 1, engine=engine)
     figures = {}
     try:
+        changes = record_changes(d, pages[0], False)
         for _ in range(repeat):
             for path in pages:
                 open_page(d, path, False)
@@ -194,9 +222,11 @@ def measure_engine(engine, pages, repeat):
                 for speed, delay, _ in OTHER_PACES:
                     wall = d.execute_script(RUN_FLOOR, delay, STEPS)["wallMs"]
                     figures.setdefault((floor, speed), []).append(wall / (STEPS * delay))
+            for speed, _, pace in replay_changes(d, pages[0], False, changes, OTHER_PACES):
+                figures.setdefault((CHANGES, speed), []).append(pace)
     finally:
         d.quit()
-    labels = [p.name for p in pages] + ["floor page", "floor + both parts"]
+    labels = [p.name for p in pages] + ["floor page", "floor + both parts", CHANGES]
     width = max(26, *(len(n) + 2 for n in labels))
     print(f"\nThe page in {OTHER_ENGINES[engine]}, 1100 x 800 at pixel ratio 1, the form shown at scale {scale:.3f}:"
           f" pace of the same run, median (range) of {repeat} rounds (the floor's parts at that scale)")
@@ -219,20 +249,20 @@ def spread(values, digits):
     return text
 
 
-def print_screen(name, pages, results, floor):
+def print_screen(name, pages, results, floor, replayed):
     names = [p.name for p in pages]
     width = max(26, *(len(n) + 2 for n in names))
     scale = results[names[0]]["display scale"]
     print(f"\n{name}: {STEPS} steps of Ｐさん・Ｑさん, every overlay ticked, the form shown at scale"
-          f" {scale:.3f}; median (range) of the rounds")
-    print(f"  {'figure':30}" + "".join(f"{n:>{width}}" for n in names) + f"{'floor page':>{width}}   goal")
+          f" {scale:.3f}; median (range) of the rounds; {CHANGES}: {names[0]}'s, in it idle")
+    print(f"  {'figure':30}" + "".join(f"{n:>{width}}" for n in names) + f"{'floor page':>{width}}{CHANGES:>{width}}   goal")
     goals = {f"pace {speed} at 1x": goal for speed, goal in PACE_GOALS.items()}
     goals["pace 20 at 6x"] = "<= 1.01"
     for speed, _, rate in PACES:
         key = f"pace {speed} at {rate}x"
         label = f"pace at {speed}" + (f", CPU throttled {rate}x" if rate > 1 else "")
         print(f"  {label:30}" + "".join(f"{spread(results[n][key], 4):>{width}}" for n in names)
-              + f"{spread(floor[key], 4):>{width}}   {goals.get(key, '')}")
+              + f"{spread(floor[key], 4):>{width}}{spread(replayed[key], 4):>{width}}   {goals.get(key, '')}")
     print(f"  {'script per step at 01, ms':30}" + "".join(
         f"{spread(results[n]['script 01 at 1x'], 3):>{width}}" for n in names)
         + f"{'':>{width}}   (a step at 01 that takes more than a millisecond cannot keep its pace)")
@@ -305,16 +335,19 @@ def main():
         d.execute_cdp_cmd("Performance.enable", {})
         d.set_script_timeout(600)
         results = {p.name: {} for p in pages}
-        floor = {}
+        floor, replayed = {}, {}
+        changes = record_changes(d, pages[0], full_screen)
         for _ in range(args.repeat):
             for path in pages:
                 measure_page(d, path, full_screen, results[path.name])
             measure_floor(d, floor, results[pages[0].name]["display scale"])
+            for speed, rate, pace in replay_changes(d, pages[0], full_screen, changes, PACES):
+                replayed.setdefault(f"pace {speed} at {rate}x", []).append(pace)
         if size["scale"] == 1 and not full_screen:
             for path in pages:
                 page_figures(d, path)
         page.stop(d)
-        print_screen(name, pages, results, floor)
+        print_screen(name, pages, results, floor, replayed)
         cpu_at[name] = {n: median(results[n]["CPU per step"]) for n in names}
     if "pixel ratio 1" in cpu_at and "pixel ratio 2" in cpu_at:
         print("\n  CPU per step at pixel ratio 2 over ratio 1 (goal <= 1.3): " + ", ".join(
