@@ -36,8 +36,9 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
 FLOOR = HERE / "floorpage.html"
-PIXEL_COUNT = (HERE / "pixelcount.js").read_text()
-PAGE_CHANGES = (HERE / "floorrun.js").read_text() + (HERE / "pagechanges.js").read_text()
+SCRIPTS = {name: (HERE / name).read_text() for name in ("clipareas.js", "pixelcount.js", "floorrun.js", "pagechanges.js")}
+PIXEL_COUNT = SCRIPTS["clipareas.js"] + SCRIPTS["pixelcount.js"]
+PAGE_CHANGES = SCRIPTS["clipareas.js"] + SCRIPTS["floorrun.js"] + SCRIPTS["pagechanges.js"]
 # Ｐさん・Ｑさん: steps 600 to 200, then 200 to 67.
 STEPS = (600 - 200 + 1) + (200 - 67 + 1)
 SCREENS = (("pixel ratio 1", dict(width=1100, height=800, scale=1), False),

@@ -10,7 +10,6 @@ window.hireiPageChanges = {
         const fields = [...document.querySelectorAll("input.text")];
         const texts = fields.map((field) => field.value);
         let step = null;
-        let lastRect = null;
         // The step's painting ends its task: its texts are set by then.
         const close = () => {
             fields.forEach((field, i) => {
@@ -22,28 +21,15 @@ window.hireiPageChanges = {
             steps.push(step);
             step = null;
         };
-        const proto = CanvasRenderingContext2D.prototype;
-        const rect = proto.rect, clip = proto.clip;
-        proto.rect = function (...args) {
-            lastRect = args;
-            return rect.apply(this, args);
-        };
-        proto.clip = function (...args) {
-            if (lastRect !== null) {
-                const t = this.getTransform();
-                const [x, y, w, h] = lastRect;
-                if (step === null) {
-                    step = { areas: [], texts: [] };
-                    queueMicrotask(close);
-                }
-                step.areas.push([canvases.indexOf(this.canvas), x * t.a + t.e, y * t.d + t.f, w * t.a, h * t.d]);
-                lastRect = null;
+        const unwatch = hireiWatchClips((canvas, left, top, width, height) => {
+            if (step === null) {
+                step = { areas: [], texts: [] };
+                queueMicrotask(close);
             }
-            return clip.apply(this, args);
-        };
+            step.areas.push([canvases.indexOf(canvas), left, top, width, height]);
+        });
         this.take = () => {
-            proto.rect = rect;
-            proto.clip = clip;
+            unwatch();
             return steps;
         };
     },

@@ -6,7 +6,6 @@
 (() => {
     const counts = { repainted: 0, changed: 0, steps: 0 };
     const shown = new Map();
-    let lastRect = null;
     let pending = false;
     const snapshot = (canvas) => new Uint32Array(
         canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data.buffer);
@@ -39,20 +38,8 @@
             return original.apply(this, args);
         };
     };
-    wrap("rect", (x, y, w, h) => (lastRect = [x, y, w, h]));
-    // The clipped area in the canvas's device pixels, as far as it lies on the canvas.
-    wrap("clip", function () {
-        if (lastRect !== null) {
-            const t = this.getTransform();
-            const [x, y, w, h] = lastRect;
-            const left = Math.max(0, x * t.a + t.e), right = Math.min(this.canvas.width, (x + w) * t.a + t.e);
-            const top = Math.max(0, y * t.d + t.f), bottom = Math.min(this.canvas.height, (y + h) * t.d + t.f);
-            counts.repainted += Math.max(0, right - left) * Math.max(0, bottom - top);
-            lastRect = null;
-        }
-        drawn();
-    });
-    for (const name of ["fill", "stroke", "fillRect", "clearRect", "fillText", "drawImage"]) {
+    hireiWatchClips((canvas, left, top, width, height) => (counts.repainted += width * height));
+    for (const name of ["clip", "fill", "stroke", "fillRect", "clearRect", "fillText", "drawImage"]) {
         wrap(name, drawn);
     }
     window.hireiPixelCount = {
